@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QApplication>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// The application object: start-up, the menu commands it answers for, and quitting.
+class App : public QApplication
+{
+    Q_OBJECT
+public:
+    App(int &argc, char **argv);
+
+    // Start-up: version check, font settings, reporting reset, key-file check.
+    void Event_Open();
+    // Runs the start-up and opens the set-up window; false when start-up asked to quit.
+    bool start();
+
+    static void Event_EnableMenuItems();
+    static void _AppleAbout_Action();
+    static void _HelpHelp_Action();
+    static void _InfoEducationalGoals_Action();
+    static void mSetGlobals();
+    static void mCheckForTallibox();
+
+    // Brings the menus up to date for the front window (the active window unless given).
+    static void updateMenus();
+    static void updateMenusFor(QWidget *front);
+    // A chosen menu item goes to the front window if it handles it, else to the application.
+    static void menuItemChosen(const QString &itemName);
+
+    // Quitting: every open window closes, each running its close step, then the event loop
+    // ends with exit code 0.
+    static void mQuit();
+    static bool quitRequested();
+
+    // The operating-system version query. It yields no value where the platform has none;
+    // a test feeds a value.
+    static void setVersionQuery(std::function<std::optional<qint32>()> query);
+    // The folder searched for the key file; the folder holding the executable unless set.
+    static void setKeyFileFolder(const QString &folder);
+    static QString keyFileFolder();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/ZWindow.h"
+
+class wEdGoals : public ZWindow
+{
+    Q_OBJECT
+public:
+    wEdGoals();
+};

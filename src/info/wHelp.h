@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/ZWindow.h"
+
+class wHelp : public ZWindow
+{
+    Q_OBJECT
+public:
+    wHelp();
+};

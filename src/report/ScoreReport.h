@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The report of a finished round, sent to the teacher's score collector.
+
+// The record: name (or "NoName" when empty) + "," + "Zorvadi 3.3" + "," + score line + " " +
+// practice line + " " + time line + ", " + date line.
+QString mBuildReportRecord(const QString &name, const QString &scoreLine, const QString &practiceLine,
+                           const QString &timeLine, const QString &dateLine);
+
+// Scrambles the record and sends it once to the group mGlobals.sTalliboxProgID on port 5563.
+// Does nothing at all (not even open a socket) when mGlobals.bTalliboxActive is false.
+void mSendScoreReport(const QString &record);
+
+// The character substitution shared by the program and the collector; its own inverse.
+QString mEncodeWordReverse(const QString &text);

@@ -1,0 +1,215 @@
+#include "resources/Resources.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSoundEffect>
+#include <QUrl>
+#include <memory>
+#include <optional>
+
+namespace {
+
+QString &folderOverride()
+{
+    static QString f;
+    return f;
+}
+
+std::function<void(const QString &)> &recorder()
+{
+    static std::function<void(const QString &)> r;
+    return r;
+}
+
+// Bumped by setFolder so every cache starts again.
+int &generation()
+{
+    static int g = 0;
+    return g;
+}
+
+QString fileIn(const QString &fileName)
+{
+    const QString dir = Resources::folder();
+    return dir.isEmpty() ? QString() : QDir(dir).filePath(fileName);
+}
+
+struct PictureCache {
+    const char *file;
+    std::optional<QPixmap> picture;
+    int generation = -1;
+
+    const QPixmap *get()
+    {
+        if (generation != ::generation()) {
+            picture.reset();
+            generation = ::generation();
+        }
+        if (!picture) {
+            const QString path = fileIn(QString::fromLatin1(file));
+            if (!path.isEmpty() && QFileInfo(path).isFile()) {
+                QImageReader reader(path, "bmp");
+                QImage image = reader.read();
+                if (!image.isNull())
+                    picture = QPixmap::fromImage(std::move(image));
+            }
+        }
+        return picture ? &*picture : nullptr;
+    }
+};
+
+// A sound file is accepted when it is a RIFF/WAVE file; the decoding is left to the audio
+// output when the sound is played.
+bool looksLikeWave(const QString &path)
+{
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = f.read(12);
+    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+}
+
+struct SoundCache {
+    const char *name;
+    const char *file;
+    std::unique_ptr<Sound> sound;
+    bool loaded = false;
+    int generation = -1;
+
+    Sound *get()
+    {
+        if (generation != ::generation()) {
+            sound.reset();
+            loaded = false;
+            generation = ::generation();
+        }
+        if (!loaded) {
+            loaded = true;
+            const QString path = fileIn(QString::fromLatin1(file));
+            if (!path.isEmpty() && looksLikeWave(path))
+                sound = std::make_unique<Sound>(QString::fromLatin1(name), path);
+        }
+        return sound.get();
+    }
+};
+
+struct TextCache {
+    const char *file;
+    QString text;
+    bool loaded = false;
+    int generation = -1;
+
+    const QString &get()
+    {
+        if (generation != ::generation()) {
+            text.clear();
+            loaded = false;
+            generation = ::generation();
+        }
+        if (!loaded) {
+            loaded = true;
+            const QString path = fileIn(QString::fromLatin1(file));
+            QFile f(path);
+            if (!path.isEmpty() && QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly))
+                text = QString::fromUtf8(f.readAll());
+        }
+        return text;
+    }
+};
+
+} // namespace
+
+Sound::Sound(const QString &name, const QString &path) : m_name(name), m_path(path) {}
+
+Sound::~Sound()
+{
+    delete m_effect;
+}
+
+void Sound::Play()
+{
+    if (recorder()) {
+        recorder()(m_name);
+        return;
+    }
+    if (!m_effect) {
+        m_effect = new QSoundEffect;
+        m_effect->setSource(QUrl::fromLocalFile(m_path));
+    }
+    m_effect->play();
+}
+
+void play(Sound *sound)
+{
+    if (sound)
+        sound->Play();
+}
+
+void SoundOutput::setRecorder(std::function<void(const QString &)> r)
+{
+    recorder() = std::move(r);
+}
+
+QString Resources::folder()
+{
+    QString dir = folderOverride();
+    if (dir.isEmpty()) {
+        QDir bin(QCoreApplication::applicationDirPath());
+        if (!bin.cdUp())
+            return QString();
+        dir = bin.filePath("Resources");
+    }
+    return QFileInfo(dir).isDir() ? dir : QString();
+}
+
+void Resources::setFolder(const QString &dir)
+{
+    folderOverride() = dir;
+    ++generation();
+}
+
+#define ZV_PICTURE(name)                                                                                     \
+    const QPixmap *Resources::name()                                                                         \
+    {                                                                                                        \
+        static PictureCache cache{#name ".bmp", std::nullopt};                                               \
+        return cache.get();                                                                                  \
+    }
+#define ZV_SOUND(name)                                                                                       \
+    Sound *Resources::name()                                                                                 \
+    {                                                                                                        \
+        static SoundCache cache{#name, #name ".wav", nullptr};                                               \
+        return cache.get();                                                                                  \
+    }
+#define ZV_TEXT(name)                                                                                        \
+    const QString &Resources::name()                                                                         \
+    {                                                                                                        \
+        static TextCache cache{#name ".txt", QString()};                                                     \
+        return cache.get();                                                                                  \
+    }
+
+ZV_PICTURE(zorvadi_logo_vert)
+ZV_PICTURE(KestroCompNamPict)
+ZV_PICTURE(pAwardStarPrint)
+ZV_PICTURE(pSideBars)
+ZV_PICTURE(pResultsBanner)
+ZV_PICTURE(pResultsGraphic)
+
+ZV_SOUND(beepSnd)
+ZV_SOUND(SelectCongaHi)
+ZV_SOUND(SelectCongaLow)
+ZV_SOUND(chime)
+ZV_SOUND(continueSnd)
+ZV_SOUND(CorrectSnd)
+ZV_SOUND(WrongAnswerSnd)
+
+ZV_TEXT(ReadMeFirstMac0)
+ZV_TEXT(ReadMeFirstMac1)
+ZV_TEXT(ReadMeFirstMac2)
+ZV_TEXT(ReadMeFirstMac3)
+ZV_TEXT(ReadMeFirstMac4)
+ZV_TEXT(ReadMeFirst6)
+ZV_TEXT(ReadMeFirst7)
+ZV_TEXT(ReadMeFirstMac8)

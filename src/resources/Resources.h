@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <functional>
+
+class QSoundEffect;
+
+// One of the program's sounds. The sound data is checked when the resource loads; the audio
+// output is opened only when the sound is first played.
+class Sound
+{
+public:
+    Sound(const QString &name, const QString &path);
+    ~Sound();
+    Sound(const Sound &) = delete;
+    Sound &operator=(const Sound &) = delete;
+
+    QString name() const { return m_name; }
+    QString path() const { return m_path; }
+    // Starts the sound and returns at once.
+    void Play();
+
+private:
+    QString m_name;
+    QString m_path;
+    QSoundEffect *m_effect = nullptr;
+};
+
+// Plays a sound if there is one; a missing sound is silent.
+void play(Sound *sound);
+
+// Where sounds go. A test installs a recorder that notes the name of each sound played.
+namespace SoundOutput {
+void setRecorder(std::function<void(const QString &)> recorder); // empty restores real audio
+}
+
+// The resource catalogue: pictures, sounds and help texts read from the "Resources" folder
+// beside the executable's folder, each loaded on first use and cached for the whole run.
+// A missing picture is tried again at every request; a sound or a text is tried once per run.
+namespace Resources {
+
+// The resource folder, or an empty string when there is none.
+QString folder();
+// Points the catalogue at another folder and forgets everything cached (for tests).
+void setFolder(const QString &folder);
+
+// Pictures: nullptr when the file is missing or unreadable.
+const QPixmap *zorvadi_logo_vert();
+const QPixmap *KestroCompNamPict();
+const QPixmap *pAwardStarPrint();
+const QPixmap *pSideBars();
+const QPixmap *pResultsBanner();
+const QPixmap *pResultsGraphic();
+
+// Sounds: nullptr when the file is missing or not a sound.
+Sound *beepSnd();
+Sound *SelectCongaHi();
+Sound *SelectCongaLow();
+Sound *chime();
+Sound *continueSnd();
+Sound *CorrectSnd();
+Sound *WrongAnswerSnd();
+
+// Help texts: empty when the file cannot be read.
+const QString &ReadMeFirstMac0();
+const QString &ReadMeFirstMac1();
+const QString &ReadMeFirstMac2();
+const QString &ReadMeFirstMac3();
+const QString &ReadMeFirstMac4();
+const QString &ReadMeFirst6();
+const QString &ReadMeFirst7();
+const QString &ReadMeFirstMac8();
+
+} // namespace Resources

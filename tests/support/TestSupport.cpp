@@ -1,0 +1,41 @@
+#include "support/TestSupport.h"
+
+#include "app/Globals.h"
+#include "app/MessageBox.h"
+#include "app/Windows.h"
+#include "resources/Resources.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+QStringList &TestSupport::soundsPlayed()
+{
+    static QStringList s;
+    return s;
+}
+
+QStringList &TestSupport::messagesShown()
+{
+    static QStringList m;
+    return m;
+}
+
+void TestSupport::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestSupport::resetProgram()
+{
+    mGlobals.bTalliboxActive = false; // no close step may report while tidying up
+    for (ZWindow *w : Windows::openWindows())
+        w->close();
+    settle();
+    mGlobals = {};
+    soundsPlayed().clear();
+    messagesShown().clear();
+    SoundOutput::setRecorder([](const QString &name) { soundsPlayed().append(name); });
+    MessageBox::setHandler([](const QString &text) { messagesShown().append(text); });
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// Helpers shared by the window tests.
+namespace TestSupport {
+
+// Closes every open window (running close steps), drops pending deletions, and starts the
+// program state afresh. Sounds and message boxes go to the recorders below.
+void resetProgram();
+
+// Sounds played since the last reset, by resource name, in order.
+QStringList &soundsPlayed();
+// Message box texts shown since the last reset, in order.
+QStringList &messagesShown();
+
+// Lets deferred deletions and posted events run.
+void settle();
+
+} // namespace TestSupport
