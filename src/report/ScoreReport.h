@@ -4,6 +4,10 @@
 
 // The report of a finished round, sent to the teacher's score collector.
 
+// The port the report goes to (and the collector listens on) and its command number.
+inline constexpr qint32 reportPort = 5563;
+inline constexpr qint32 reportCommand = 510;
+
 // The record: name (or "NoName" when empty) + "," + "Zorvadi 3.3" + "," + score line + " " +
 // practice line + " " + time line + ", " + date line.
 QString mBuildReportRecord(const QString &name, const QString &scoreLine, const QString &practiceLine,

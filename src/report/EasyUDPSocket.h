@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class QEventLoop;
+class QUdpSocket;
+
+// A datagram socket for short numbered messages between programs on one local network, with no
+// server. Programs that want to hear each other agree on a group name; the name is hashed to an
+// IPv4 multicast address, and every message travels as one packet: an 8-byte big-endian header
+// (total length, command number) and the message bytes.
+//
+// The platform socket is held privately: its raw datagram read and write are no part of this
+// class, so nothing outside can bypass the framing.
+class EasyUDPSocket : public QObject
+{
+    Q_OBJECT
+public:
+    // A sender's unfinished bytes may not grow past this; a packet that declares more is refused.
+    static constexpr qint32 maxBufferBytes = 64 * 1024;
+    static constexpr qint32 headerBytes = 8;
+
+    explicit EasyUDPSocket(QObject *parent = nullptr);
+    ~EasyUDPSocket() override;
+
+    // Binds to the port on every local IPv4 interface, sharing it with other programs on this
+    // computer; turns on local delivery of our own group messages and sets the hop limit.
+    void Bind(qint32 port);
+    // Joins or leaves the group's multicast address. Nothing happens while unbound.
+    void Register(const QString &group);
+    void Unregister(const QString &group);
+    // Sends one packet as one datagram to the group's address (or the given dotted address) at
+    // our own port. Nothing is sent while unbound.
+    void SendMessageToGroup(const QString &group, qint32 command, const QString &data);
+    void SendMessageToIndividual(const QString &address, qint32 command, const QString &data);
+    // Waits, handling other events meanwhile, for a message with this command and non-empty data;
+    // returns its data and writes its sender into fromAddress. Empty data when unbound, on a
+    // socket error, or when the socket is closed during the wait.
+    QByteArray WaitForMessage(qint32 command, QString &fromAddress);
+
+    virtual bool isBound() const;
+    quint16 boundPort() const;
+    // Leaves every group and releases the port.
+    void close();
+
+    // The multicast address (dotted text) of a group name.
+    QString HashGroupNameToIP(const QString &group) const;
+    // True for a dotted IPv4 address whose first number is 224 to 239.
+    static bool IsClassDAddress(const QString &text);
+    // One packet: total length and command as big-endian 32-bit integers, then the data.
+    static QByteArray CreatePacket(qint32 command, const QByteArray &data);
+
+    // The receiving side, fed with the bytes of one datagram and the sender's dotted address.
+    // Arriving datagrams come through here; tests feed it directly.
+    void feedDatagram(const QString &sender, const QByteArray &bytes);
+
+    // How many sockets have been made in this process (lets a test see that none was).
+    static int createdCount();
+
+signals:
+    // The platform socket's error (a QAbstractSocket::SocketError value).
+    void Error(int code);
+    // A whole message arrived while no wait was active.
+    void ReceivedMessage(QString fromAddress, qint32 command, QByteArray data);
+
+private:
+    // What the front of one sender's buffer holds.
+    struct Frame {
+        enum Kind { Incomplete, Whole, Refused } kind = Incomplete;
+        qint32 command = 0;
+        QByteArray data;
+        qsizetype used = 0;
+    };
+
+    void readPendingDatagrams();
+    void drainIncoming();
+    void ProcessData();
+    static Frame CheckForSingleMessage(const QByteArray &buffer);
+    bool WaitingForThisMessage(qint32 command, const QByteArray &data, const QString &sender);
+    void deliver(const QString &sender, const Frame &frame);
+    void sendPacket(const QString &address, qint32 command, const QString &data);
+    void raiseUnlessRaised(bool failed);
+    void onSocketError();
+    void endWait();
+
+    QUdpSocket *mSocket = nullptr;
+    // Datagrams read from the platform socket, handed to the receiving side from a queued call
+    // so that a message handler may itself wait for a message.
+    QList<QPair<QString, QByteArray>> mIncoming;
+    bool mDrainQueued = false;
+    QMap<QString, QByteArray> mBuffers;
+    QByteArray mCommandResponse;
+    qint32 mHashBins = 0;
+    QString mMessageFrom;
+    qint32 mWaitForThisCommand = -1;
+    QEventLoop *mWaitLoop = nullptr;
+    bool mWaitFailed = false;
+    bool mErrorRaised = false;
+};
