@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <memory>
 
 class QPagedPaintDevice;
 
@@ -26,5 +28,12 @@ void paint(QPagedPaintDevice &page, const CertificateData &data);
 
 // Opens the system print dialog and prints the certificate; false when cancelled.
 bool print(const CertificateData &data);
+
+// Where print() gets its page from. The provider returns the surface of the page to print on,
+// or nullptr when the user cancelled; the page is printed when the surface is released.
+// The default opens the system print dialog; a test hands out a PDF writer instead.
+// An empty function restores the default.
+using PrinterProvider = std::function<std::unique_ptr<QPagedPaintDevice>()>;
+void setPrinterProvider(PrinterProvider provider);
 
 } // namespace Certificate
