@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+
+// Small drawing helpers shared by the pictures.
+namespace Drawing
+{
+
+// A blank picture filled with one colour.
+QImage canvas(int width, int height, QColor fill, QImage::Format format = QImage::Format_RGB32);
+
+// Sets up a painter for smooth shapes and text.
+void prepare(QPainter &p);
+
+// DejaVu Sans (or Serif) at a size in pixels.
+QFont font(int pixelSize, QFont::Weight weight = QFont::Normal, bool serif = false, bool italic = false);
+
+// The division sign centred on c: a bar of the given width and two dots, in one colour.
+void divisionSign(QPainter &p, QPointF c, double width, QColor colour);
+
+// A five-pointed star with its first point straight up.
+QPainterPath star(QPointF c, double outer, double inner);
+
+} // namespace Drawing

@@ -1,0 +1,83 @@
+// Draws the program's pictures and synthesises its sounds into the Resources folder given on
+// the command line. Runs at build time without a display.
+#include "Pictures.h"
+#include "Sounds.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+
+namespace
+{
+
+bool save(const QImage &image, const QString &path, const char *format)
+{
+    if (image.save(path, format))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+bool write(const QByteArray &data, const QString &path)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size())
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Text drawing needs a GUI application, but the build has no screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    struct Picture {
+        const char *file;
+        QImage (*draw)();
+    };
+    const Picture pictures[] = {
+        {"zorvadi_logo_vert.bmp", Pictures::logoStrip},    {"pSideBars.bmp", Pictures::sideBars},
+        {"pResultsGraphic.bmp", Pictures::resultsGraphic}, {"KestroCompNamPict.bmp", Pictures::makerName},
+        {"pResultsBanner.bmp", Pictures::resultsBanner},   {"pAwardStarPrint.bmp", Pictures::awardStar},
+    };
+    // Feedback sounds come often, so the beep, the cue and the wrong-answer sound are kept
+    // softer than the drum beats, the chime and the happy right-answer sound.
+    struct Sound {
+        const char *file;
+        Sounds::Samples (*make)();
+        double peakDb;
+        double fadeOut;
+    };
+    const Sound sounds[] = {
+        {"beepSnd.wav", Sounds::beep, -6.0, 0.02},
+        {"SelectCongaLow.wav", Sounds::congaLow, -4.0, 0.03},
+        {"SelectCongaHi.wav", Sounds::congaHigh, -4.0, 0.03},
+        {"chime.wav", Sounds::chime, -4.0, 0.25},
+        {"continueSnd.wav", Sounds::continueCue, -6.0, 0.02},
+        {"CorrectSnd.wav", Sounds::correct, -4.0, 0.04},
+        {"WrongAnswerSnd.wav", Sounds::wrongAnswer, -8.0, 0.05},
+    };
+
+    bool ok = true;
+    for (const Picture &pic : pictures)
+        ok &= save(pic.draw(), out.filePath(QLatin1String(pic.file)), "BMP");
+    ok &= save(Pictures::appIcon(), out.filePath(QStringLiteral("zorvadi.png")), "PNG");
+    for (const Sound &s : sounds)
+        ok &= write(Sounds::toWave(s.make(), s.peakDb, s.fadeOut), out.filePath(QLatin1String(s.file)));
+    return ok ? 0 : 1;
+}
