@@ -1,8 +1,117 @@
 #include "info/wHelp.h"
 
+#include "app/BuildConfig.h"
+#include "app/Fonts.h"
+#include "app/Globals.h"
+#include "info/LinkLabel.h"
+#include "resources/Resources.h"
+
+#include <QDesktopServices>
+#include <QPlainTextEdit>
+#include <QUrl>
+
+namespace {
+
+struct Section {
+    const char *caption;
+    const QString &(*text)();
+};
+
+const std::array<Section, wHelp::sectionCount> sections{{
+    {"General Information", &Resources::ReadMeFirstMac1},
+    {"System Requirements", &Resources::ReadMeFirstMac2},
+    {"What's new in this version?", &Resources::ReadMeFirstMac3},
+    {"Frequently Asked Questions", &Resources::ReadMeFirstMac4},
+    {"Support", &Resources::ReadMeFirst6},
+    {"Use and Distribution", &Resources::ReadMeFirst7},
+    {"Other Titles", &Resources::ReadMeFirstMac8},
+}};
+
+void setFace(QWidget *w, const QString &face, int pixelSize)
+{
+    QFont f = w->font();
+    f.setFamily(face);
+    f.setPixelSize(pixelSize);
+    w->setFont(f);
+}
+
+} // namespace
+
 wHelp::wHelp()
 {
     setWindowTitle("Help");
     setContentSize(700, 500);
     setDecorations(true);
+    QPalette pal = content()->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    content()->setPalette(pal);
+
+    EditField1 = new QPlainTextEdit(content());
+    EditField1->setObjectName("EditField1");
+    EditField1->setGeometry(201, 8, 493, 461);
+    EditField1->setReadOnly(true);
+    EditField1->setFrameShape(QFrame::Box);
+    EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    EditField1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    EditField1->setAttribute(Qt::WA_MacShowFocusRect, false);
+    EditField1->setFont(zFont("Geneva", 12));
+    QPalette ep = EditField1->palette();
+    ep.setColor(QPalette::Base, Qt::white);
+    ep.setColor(QPalette::Text, Qt::black);
+    EditField1->setPalette(ep);
+
+    StaticText1 = new LinkLabel("-", content());
+    StaticText1->setObjectName("StaticText1");
+    StaticText1->setGeometry(201, 473, 493, 20);
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText1->setFont(zFont("Geneva", 12));
+    StaticText1->setLinkColour(QColor(0xff, 0, 0));
+    connect(StaticText1, &LinkLabel::activated, this, &wHelp::StaticText1_Action);
+
+    for (int i = 0; i < sectionCount; ++i) {
+        auto *l = new LinkLabel(sectionCaption(i), content());
+        l->setObjectName(QStringLiteral("SectionLabel%1").arg(i + 1));
+        l->setGeometry(20, 32 + 30 * i, 175, 20);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->setFont(zFont("Geneva", 12));
+        l->setLinkColour(QColor(0, 0, 0xff));
+        connect(l, &LinkLabel::activated, this, [this, i] { showSection(i); });
+        sectionLabels[i] = l;
+    }
+}
+
+void wHelp::Event_Open()
+{
+    // 1.
+    mAppearanceUpdate();
+    // 2. The opening text, shown as it was read.
+    EditField1->setPlainText(Resources::ReadMeFirstMac0());
+}
+
+void wHelp::mAppearanceUpdate()
+{
+    setFace(EditField1, mGlobals.sTheFont, mGlobals.iTheFontSize + 2);
+    setFace(StaticText1, mGlobals.sTheFont, mGlobals.iTheFontSize + 2);
+    for (LinkLabel *l : sectionLabels)
+        setFace(l, mGlobals.sTheFont, mGlobals.iTheFontSize);
+    StaticText1->setText(QString::fromUtf8(BuildConfig::webAddress));
+}
+
+void wHelp::StaticText1_Action()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(BuildConfig::infoUrl)));
+}
+
+void wHelp::showSection(int index)
+{
+    if (index < 0 || index >= sectionCount)
+        return;
+    // The whole text is replaced; a section never adds to what was shown before.
+    EditField1->setPlainText(sections[index].text());
+}
+
+QString wHelp::sectionCaption(int index)
+{
+    return index >= 0 && index < sectionCount ? QString::fromUtf8(sections[index].caption) : QString();
 }
