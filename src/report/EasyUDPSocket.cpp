@@ -8,7 +8,8 @@
 #include <QVariant>
 #include <QtEndian>
 
-namespace {
+namespace
+{
 int socketsCreated = 0;
 
 // The multicast hash spreads names over 2^24 bins.

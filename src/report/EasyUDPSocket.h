@@ -2,9 +2,9 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QPair>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
 class QEventLoop;

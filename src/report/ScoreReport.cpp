@@ -5,7 +5,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 
 // The scramble table as pairs: each letter or digit stands for its partner and the partner for
 // it, so one table scrambles and unscrambles. Lower and upper case are paired differently.

@@ -9,7 +9,8 @@
 #include <QMetaEnum>
 #include <cstdio>
 
-namespace {
+namespace
+{
 void writeOut(FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -41,15 +42,17 @@ bool Collector::start(QString &problem)
     mErrorSeen = false;
     mSocket.Bind(mPort);
     if (!mSocket.isBound()) {
-        problem = QStringLiteral("cannot listen on port %1 (%2); another program may hold it without sharing it.")
-                      .arg(mPort)
-                      .arg(socketErrorName(mLastError));
+        problem =
+            QStringLiteral("cannot listen on port %1 (%2); another program may hold it without sharing it.")
+                .arg(mPort)
+                .arg(socketErrorName(mLastError));
         return false;
     }
     mSocket.Register(mGroup);
     if (mErrorSeen) {
-        problem = QStringLiteral("cannot join the group's network address %1 (%2); is this computer on a network?")
-                      .arg(groupAddress(), socketErrorName(mLastError));
+        problem =
+            QStringLiteral("cannot join the group's network address %1 (%2); is this computer on a network?")
+                .arg(groupAddress(), socketErrorName(mLastError));
         return false;
     }
     mStarted = true;
@@ -61,7 +64,9 @@ void Collector::onError(int code)
     mLastError = code;
     mErrorSeen = true;
     if (mStarted)
-        writeOut(stderr, QStringLiteral("tallibox: network error (%1); still listening.\n").arg(socketErrorName(code)));
+        writeOut(
+            stderr,
+            QStringLiteral("tallibox: network error (%1); still listening.\n").arg(socketErrorName(code)));
 }
 
 void Collector::onMessage(const QString &fromAddress, qint32 command, const QByteArray &data)
@@ -77,9 +82,10 @@ void Collector::onMessage(const QString &fromAddress, qint32 command, const QByt
         const bool written = mCsv->write(row) == row.size() && mCsv->flush();
         if (!written && !mCsvFailed) {
             mCsvFailed = true;
-            writeOut(stderr, QStringLiteral("tallibox: cannot write to %1 (%2); reports still go to the screen.\n")
-                                 .arg(ReportFormat::terminalSafe(mCsv->fileName()),
-                                      ReportFormat::terminalSafe(mCsv->errorString())));
+            writeOut(stderr,
+                     QStringLiteral("tallibox: cannot write to %1 (%2); reports still go to the screen.\n")
+                         .arg(ReportFormat::terminalSafe(mCsv->fileName()),
+                              ReportFormat::terminalSafe(mCsv->errorString())));
         }
     }
     writeOut(stdout, ReportFormat::reportLine(when, fromAddress, record) + u'\n');

@@ -1,6 +1,7 @@
 #include "ReportFormat.h"
 
-namespace ReportFormat {
+namespace ReportFormat
+{
 
 QString terminalSafe(const QString &text)
 {
@@ -24,7 +25,8 @@ QString csvCell(const QString &text)
     QString cell = text;
     if (!cell.isEmpty() && QStringView(u"=+-@\t\r").contains(cell.front()))
         cell.prepend(u'\'');
-    const bool quote = cell.contains(u',') || cell.contains(u'"') || cell.contains(u'\r') || cell.contains(u'\n');
+    const bool quote =
+        cell.contains(u',') || cell.contains(u'"') || cell.contains(u'\r') || cell.contains(u'\n');
     if (!quote)
         return cell;
     cell.replace(u'"', QStringLiteral("\"\""));

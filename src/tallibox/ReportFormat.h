@@ -6,7 +6,8 @@
 
 // How the score collector writes what it received. Everything in a report comes from whoever
 // sent the datagram, so nothing of it reaches the terminal or a spreadsheet unguarded.
-namespace ReportFormat {
+namespace ReportFormat
+{
 
 // Text safe to print on a terminal: control characters (C0, DEL, C1, among them ESC, carriage
 // return and line feed) are shown as \xHH and a backslash as \\, so a report is always one

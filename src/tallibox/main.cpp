@@ -18,7 +18,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 // Exit codes: the command line was wrong, or the collector could not start.
 constexpr int exitCannotStart = 1;
@@ -49,9 +50,10 @@ well (rows are added at the end; the file is made if it does not exist).
 Stop with Ctrl+C.
 
 tallibox only listens: it never sends anything. Reports can come from any
-computer on the network, so what it prints and stores is made harmless:
-control characters are shown as \xHH, and spreadsheet cells that would start
-a formula begin with a single quote.
+computer on the network, so they are made harmless: on the screen, control
+characters are shown as \xHH (and a backslash as \\), so every report stays
+one line; in the CSV file, a cell that a spreadsheet would take for a formula
+(starting with =, +, -, @) begins with a single quote.
 
 Exit status: 0 when stopped, 1 when it cannot start (key file missing or
 unusable, CSV file not writable, port or group unavailable), 2 when the
@@ -105,14 +107,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption keyFileOption(
-        QStringLiteral("key-file"), QStringLiteral("Read the group from line 2 of this key file (TalliboxKeyFile)."),
+        QStringLiteral("key-file"),
+        QStringLiteral("Read the group from line 2 of this key file (TalliboxKeyFile)."),
         QStringLiteral("path"));
     const QCommandLineOption groupOption(QStringLiteral("group"),
                                          QStringLiteral("Listen in this group (the key file's line 2)."),
                                          QStringLiteral("name"));
-    const QCommandLineOption csvOption(QStringLiteral("csv"),
-                                       QStringLiteral("Also add each report as a row at the end of this CSV file."),
-                                       QStringLiteral("file"));
+    const QCommandLineOption csvOption(
+        QStringLiteral("csv"), QStringLiteral("Also add each report as a row at the end of this CSV file."),
+        QStringLiteral("file"));
     const QCommandLineOption portOption(QStringLiteral("port"),
                                         QStringLiteral("Listen on this port (default %1).").arg(reportPort),
                                         QStringLiteral("number"), QString::number(reportPort));
@@ -146,10 +149,11 @@ int main(int argc, char *argv[])
             return fail(exitCannotStart,
                         QStringLiteral("cannot read a group from %1: it must have a second line").arg(shown));
         if (id->size() < shortestGroupName)
-            return fail(exitCannotStart, QStringLiteral("the group on line 2 of %1 is shorter than %2 characters, "
-                                                        "so Zorvadi sends no reports")
-                                             .arg(shown)
-                                             .arg(shortestGroupName));
+            return fail(exitCannotStart,
+                        QStringLiteral("the group on line 2 of %1 is shorter than %2 characters, "
+                                       "so Zorvadi sends no reports")
+                            .arg(shown)
+                            .arg(shortestGroupName));
         group = *id;
     } else {
         group = parser.value(groupOption);

@@ -9,7 +9,8 @@
 // The group socket without any network: group addresses, packets, and the receiving side fed
 // with (sender, bytes) as datagrams would bring them. Nothing here binds or sends.
 
-namespace {
+namespace
+{
 
 QByteArray header(qint32 length, qint32 command)
 {
@@ -53,10 +54,12 @@ public:
 
 } // namespace
 
-namespace QTest {
+namespace QTest
+{
 template <> char *toString(const Message &m)
 {
-    return qstrdup(qPrintable(QStringLiteral("%1 %2 %3").arg(m.from).arg(m.command).arg(QString(m.data.toHex(' ')))));
+    return qstrdup(
+        qPrintable(QStringLiteral("%1 %2 %3").arg(m.from).arg(m.command).arg(QString(m.data.toHex(' ')))));
 }
 } // namespace QTest
 
@@ -94,17 +97,27 @@ void tst_easyudpsocket::groupAddress_data()
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("address"); // empty: hashed to some other multicast address
 
-    QTest::newRow("abc") << "abc" << "232.121.218.196";
-    QTest::newRow("ABC, names are lower-cased") << "ABC" << "232.121.218.196";
-    QTest::newRow("classroom, negative hash") << "classroom" << "237.39.1.166";
-    QTest::newRow("ClassRoom") << "ClassRoom" << "237.39.1.166";
-    QTest::newRow("multicast address kept") << "239.1.2.3" << "239.1.2.3";
-    QTest::newRow("lowest multicast kept") << "224.0.0.0" << "224.0.0.0";
-    QTest::newRow("240.1.2.3 is a name") << "240.1.2.3" << "";
-    QTest::newRow("224.1.2 is a name") << "224.1.2" << "";
-    QTest::newRow("224.1.2.3.4 is a name") << "224.1.2.3.4" << "";
+    QTest::newRow("abc") << "abc"
+                         << "232.121.218.196";
+    QTest::newRow("ABC, names are lower-cased") << "ABC"
+                                                << "232.121.218.196";
+    QTest::newRow("classroom, negative hash") << "classroom"
+                                              << "237.39.1.166";
+    QTest::newRow("ClassRoom") << "ClassRoom"
+                               << "237.39.1.166";
+    QTest::newRow("multicast address kept") << "239.1.2.3"
+                                            << "239.1.2.3";
+    QTest::newRow("lowest multicast kept") << "224.0.0.0"
+                                           << "224.0.0.0";
+    QTest::newRow("240.1.2.3 is a name") << "240.1.2.3"
+                                         << "";
+    QTest::newRow("224.1.2 is a name") << "224.1.2"
+                                       << "";
+    QTest::newRow("224.1.2.3.4 is a name") << "224.1.2.3.4"
+                                           << "";
     QTest::newRow("long name") << QString(500, u'z') << "";
-    QTest::newRow("empty name") << "" << "224.0.0.0";
+    QTest::newRow("empty name") << ""
+                                << "224.0.0.0";
 }
 
 void tst_easyudpsocket::groupAddress()
@@ -164,8 +177,8 @@ void tst_easyudpsocket::packetBytes_data()
     QTest::newRow("abc, 510") << 510 << QByteArray("abc") << QByteArray::fromHex("0000000B000001FE616263");
     QTest::newRow("empty data") << 7 << QByteArray() << QByteArray::fromHex("0000000800000007");
     QTest::newRow("negative command") << -2 << QByteArray("x") << QByteArray::fromHex("00000009FFFFFFFE78");
-    QTest::newRow("bytes kept as they are") << 3 << QByteArray("\xC3\xA9\0z", 4)
-                                            << QByteArray::fromHex("0000000C00000003C3A9007A");
+    QTest::newRow("bytes kept as they are")
+        << 3 << QByteArray("\xC3\xA9\0z", 4) << QByteArray::fromHex("0000000C00000003C3A9007A");
 }
 
 void tst_easyudpsocket::packetBytes()
@@ -328,7 +341,8 @@ void tst_easyudpsocket::waitRules()
     const QByteArray emptyAnswer = packet(7, {});
     const QByteArray answer = packet(7, "the answer");
     if (oneDatagram) {
-        QTimer::singleShot(0, &socket, [&] { socket.feedDatagram("10.0.0.2", other + emptyAnswer + answer); });
+        QTimer::singleShot(0, &socket,
+                           [&] { socket.feedDatagram("10.0.0.2", other + emptyAnswer + answer); });
     } else {
         QTimer::singleShot(0, &socket, [&] {
             socket.feedDatagram("10.0.0.3", other);

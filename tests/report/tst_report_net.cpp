@@ -19,7 +19,8 @@
 // The score report over a real socket. This test must run in a network namespace of its own,
 // where loopback is the only interface (see run_in_netns.sh); anywhere else it skips, so that
 // no datagram and no group join ever reaches a real network.
-namespace {
+namespace
+{
 
 const QString group = QStringLiteral("classroom");
 
@@ -267,7 +268,8 @@ void tst_report_net::hostileReportIsMadeHarmless()
     const QByteArray receivedAt = line.left(line.indexOf(' '));
     QString quoted = u'\'' + record;
     quoted.replace(u'"', QStringLiteral("\"\""));
-    QCOMPARE(contents, "received at,sender,record\r\n" + receivedAt + ",127.0.0.1,\"" + quoted.toUtf8() + "\"\r\n");
+    QCOMPARE(contents,
+             "received at,sender,record\r\n" + receivedAt + ",127.0.0.1,\"" + quoted.toUtf8() + "\"\r\n");
 }
 
 void tst_report_net::collectorIgnoresOtherCommands()

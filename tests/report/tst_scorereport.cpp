@@ -30,19 +30,24 @@ void tst_scorereport::record_data()
     const QString tail = QStringLiteral(" practicing simple division. ");
     const QString date = QStringLiteral("03/05/26  10:15");
     QTest::newRow("named pupil")
-        << "Ann" << "Your time was 45 seconds."
+        << "Ann"
+        << "Your time was 45 seconds."
         << "Ann,Zorvadi 3.3,You scored 7 out of 10 questions practicing simple division. Your time was 45 "
            "seconds., 03/05/26  10:15";
-    QTest::newRow("empty name") << "" << "Your time was 45 seconds."
+    QTest::newRow("empty name") << ""
+                                << "Your time was 45 seconds."
                                 << "NoName,Zorvadi 3.3,You scored 7 out of 10 questions" + tail +
                                        "Your time was 45 seconds., " + date;
-    QTest::newRow("commas stay") << "Smith, Ann, 4b" << "Your time was 45 seconds."
+    QTest::newRow("commas stay") << "Smith, Ann, 4b"
+                                 << "Your time was 45 seconds."
                                  << "Smith, Ann, 4b,Zorvadi 3.3,You scored 7 out of 10 questions" + tail +
                                         "Your time was 45 seconds., " + date;
-    QTest::newRow("blanks are a name") << "   " << "Your time was 45 seconds."
-                                       << "   ,Zorvadi 3.3,You scored 7 out of 10 questions" + tail +
-                                              "Your time was 45 seconds., " + date;
-    QTest::newRow("clock off") << "Ann" << "Your time was __ seconds."
+    QTest::newRow("blanks are a name")
+        << "   "
+        << "Your time was 45 seconds."
+        << "   ,Zorvadi 3.3,You scored 7 out of 10 questions" + tail + "Your time was 45 seconds., " + date;
+    QTest::newRow("clock off") << "Ann"
+                               << "Your time was __ seconds."
                                << "Ann,Zorvadi 3.3,You scored 7 out of 10 questions" + tail +
                                       "Your time was __ seconds., " + date;
 }
@@ -52,8 +57,8 @@ void tst_scorereport::record()
     QFETCH(QString, name);
     QFETCH(QString, timeLine);
     QFETCH(QString, expected);
-    QCOMPARE(mBuildReportRecord(name, "You scored 7 out of 10 questions", "practicing simple division.", timeLine,
-                                "03/05/26  10:15"),
+    QCOMPARE(mBuildReportRecord(name, "You scored 7 out of 10 questions", "practicing simple division.",
+                                timeLine, "03/05/26  10:15"),
              expected);
 }
 
@@ -86,8 +91,8 @@ void tst_scorereport::scramblingReversesAndKeepsPunctuation_data()
 {
     QTest::addColumn<QString>("record");
     QTest::newRow("full record") << mBuildReportRecord("Ann", "You scored 7 out of 10 questions",
-                                                      "practicing long division with remainders.",
-                                                      "Your time was 1:00:05.", "03/05/26  10:15");
+                                                       "practicing long division with remainders.",
+                                                       "Your time was 1:00:05.", "03/05/26  10:15");
     QTest::newRow("no name, clock off")
         << mBuildReportRecord("", "You scored 0 out of 5 questions", "practicing simple division.",
                               "Your time was __ seconds.", "2026-05-03  22:01");
@@ -122,8 +127,8 @@ void tst_scorereport::nothingHappensWhenReportingIsOff()
     mGlobals.bTalliboxActive = false;
     mGlobals.sTalliboxProgID = "classroom";
     const int before = EasyUDPSocket::createdCount();
-    mSendScoreReport(mBuildReportRecord("Ann", "You scored 1 out of 1 questions", "practicing simple division.",
-                                        "Your time was 5 seconds.", "today"));
+    mSendScoreReport(mBuildReportRecord("Ann", "You scored 1 out of 1 questions",
+                                        "practicing simple division.", "Your time was 5 seconds.", "today"));
     QCOMPARE(EasyUDPSocket::createdCount(), before);
 }
 
