@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/ZWindow.h"
+#include "drills/wLongDivTip.h"
 
-class wLongDivTip2 : public ZWindow
+// Advice for the long division with remainders drill.
+class wLongDivTip2 : public TipWindow
 {
     Q_OBJECT
 public:

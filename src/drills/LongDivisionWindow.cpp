@@ -1,0 +1,358 @@
+#include "drills/LongDivisionWindow.h"
+
+#include "app/Fonts.h"
+#include "app/MessageBox.h"
+#include "app/Windows.h"
+#include "app/chooseLevel.h"
+#include "resources/Canvas.h"
+#include "resources/Resources.h"
+#include "results/EndGame.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace
+{
+
+const QString kShowCorrectAnswer = QStringLiteral("Show Correct Answer");
+const QString kContinue = QStringLiteral("Continue");
+
+void setTextColour(QWidget *w, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(role, colour);
+    w->setPalette(pal);
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, QRect place, int size,
+              Qt::Alignment align, const QColor &colour)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(place);
+    l->setFont(zFont("Geneva", size));
+    l->setAlignment(align);
+    l->setTextFormat(Qt::PlainText);
+    setTextColour(l, QPalette::WindowText, colour);
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, QRect place, int size)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(place);
+    b->setFont(zFont("Geneva", size));
+    return b;
+}
+
+QLineEdit *makeBlank(QWidget *parent, const BlankPlace &place)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(place.name));
+    e->setGeometry(place.place);
+    e->setMaxLength(place.maxLength);
+    e->setFont(zFont("Geneva", 32));
+    e->setFrame(true);
+    e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    e->setAttribute(Qt::WA_MacShowFocusRect, false);
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Text, LongDivisionWindow::black);
+    pal.setColor(QPalette::Base, Qt::white);
+    e->setPalette(pal);
+    return e;
+}
+
+} // namespace
+
+DivisionBracket::DivisionBracket(QWidget *parent) : QWidget(parent) {}
+
+void DivisionBracket::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const int b = borderWidth;
+    // White fill and white bottom and right edges: on the white window only the black top
+    // and left edges show, which makes the bracket over and before the dividend.
+    p.fillRect(rect(), Qt::white);
+    p.fillRect(QRect(0, 0, width(), b), Qt::black);
+    p.fillRect(QRect(0, 0, b, height()), Qt::black);
+}
+
+Rule::Rule(QWidget *parent, int penWidth) : QWidget(parent), m_penWidth(penWidth)
+{
+    // A rule is drawn on the window and never takes a click away from the blanks.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Rule::setEnds(QPoint from, QPoint to)
+{
+    m_from = from;
+    m_to = to;
+    // The pen is centred on the line between the two ends; the widget covers the whole stroke.
+    const int before = m_penWidth / 2;
+    const int after = m_penWidth - before;
+    setGeometry(QRect(from, to).normalized().adjusted(-before, -before, after, after));
+    update();
+}
+
+void Rule::setSpan(int fromX, int toX)
+{
+    setEnds(QPoint(fromX, m_from.y()), QPoint(toX, m_to.y()));
+}
+
+void Rule::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, m_penWidth, Qt::SolidLine, Qt::FlatCap));
+    // Through the centres of the end pixels, reaching their outer edges: a rule from x = 100
+    // to x = 167 covers the pixel columns 100 to 167.
+    const QPointF offset = QPointF(0.5, 0.5) - QPointF(pos());
+    QLineF line(QPointF(m_from) + offset, QPointF(m_to) + offset);
+    if (line.length() > 0) {
+        const QPointF half = (line.p2() - line.p1()) / line.length() / 2;
+        line = QLineF(line.p1() - half, line.p2() + half);
+    }
+    p.drawLine(line);
+}
+
+LongDivisionWindow::LongDivisionWindow(const LongDivisionLayout &layout)
+{
+    setWindowTitle(QString::fromLatin1(layout.title));
+    setContentSize(450, 331);
+    setDecorations(false);
+    setCentred(true);
+    QWidget *c = content();
+    setTextColour(c, QPalette::Window, Qt::white);
+
+    Canvas1 = new Canvas(c);
+    Canvas1->setObjectName("Canvas1");
+    Canvas1->setGeometry(-2, -3, 21, layout.canvasHeight);
+    Canvas1->setBackdrop(Resources::pSideBars());
+
+    Rectangle1 = new DivisionBracket(c);
+    Rectangle1->setObjectName("Rectangle1");
+    Rectangle1->setGeometry(layout.Rectangle1);
+
+    StaticText1 =
+        label(c, "StaticText1", "**", layout.StaticText1, 32, Qt::AlignLeft | Qt::AlignVCenter, black);
+    StaticText2 =
+        label(c, "StaticText2", "*", layout.StaticText2, 32, Qt::AlignRight | Qt::AlignVCenter, black);
+
+    for (const BlankPlace &place : layout.blanks) {
+        m_blanks.append(makeBlank(c, place));
+        m_expected.push_back(place.expected);
+    }
+    EditField1 = blank("EditField1");
+    EditField2 = blank("EditField2");
+    EditField3 = blank("EditField3");
+    EditField4 = blank("EditField4");
+    EditField5 = blank("EditField5");
+    EditField6 = blank("EditField6");
+    // Tab walks the working in the order it is written.
+    for (int i = 0; i + 1 < m_blanks.size(); ++i)
+        QWidget::setTabOrder(m_blanks[i], m_blanks[i + 1]);
+
+    Line1 = new Rule(c, Rule::defaultWidth);
+    Line1->setObjectName("Line1");
+    Line1->setEnds(layout.Line1.p1(), layout.Line1.p2());
+    Line2 = new Rule(c, Rule::defaultWidth);
+    Line2->setObjectName("Line2");
+    Line2->setEnds(layout.Line2.p1(), layout.Line2.p2());
+
+    Placard1 = new QFrame(c);
+    Placard1->setObjectName("Placard1");
+    Placard1->setGeometry(layout.Placard1);
+    Placard1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Placard1->setLineWidth(1);
+    Placard1->setAutoFillBackground(true);
+    setTextColour(Placard1, QPalette::Window, QColor(0xdd, 0xdd, 0xdd));
+    // The status labels live in the placard; their places are given in window coordinates.
+    const QPoint inPlacard = -layout.Placard1.topLeft();
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const QColor scoreRed(0xed, 0x18, 0x1e);
+    const QColor blue(0x46, 0x18, 0xc6);
+    StaticText8 = label(Placard1, "StaticText8", "Score:", layout.StaticText8.translated(inPlacard), 12, left,
+                        scoreRed);
+    StaticText9 = label(Placard1, "StaticText9", "Total Questions:", layout.StaticText9.translated(inPlacard),
+                        12, left, blue);
+    StaticText10 = label(Placard1, "StaticText10",
+                         "Questions Remaining:", layout.StaticText10.translated(inPlacard), 12, left, blue);
+    StaticText11 =
+        label(Placard1, "StaticText11", "Time:", layout.StaticText11.translated(inPlacard), 12, left, blue);
+
+    PushButton1 = button(c, "PushButton1", "Check My Work", layout.PushButton1, 12);
+
+    StaticText3 = label(c, "StaticText3", "INCORRECT", layout.StaticText3, 32, Qt::AlignCenter, scoreRed);
+    StaticText3->hide();
+
+    PushButton2 = button(c, "PushButton2", kShowCorrectAnswer, layout.PushButton2, 12);
+    PushButton2->setEnabled(false);
+    PushButton2->hide();
+    setDefaultButtons({PushButton1, PushButton2});
+
+    StaticText4 = label(c, "StaticText4",
+                        "Blanks that were filled incorrectly have been corrected and are displayed in red.",
+                        layout.StaticText4, 10, Qt::AlignHCenter | Qt::AlignTop, scoreRed);
+    StaticText4->setWordWrap(true);
+    StaticText4->hide();
+
+    BevelButton1 = button(c, "BevelButton1", "Tip", layout.BevelButton1, 10);
+    BevelButton1->setFocusPolicy(Qt::NoFocus);
+
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName("Timer3");
+    Timer3->setInterval(333);
+
+    connect(PushButton1, &QPushButton::clicked, this, &LongDivisionWindow::PushButton1_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &LongDivisionWindow::PushButton2_Action);
+    connect(BevelButton1, &QPushButton::clicked, this, &LongDivisionWindow::BevelButton1_Action);
+    connect(Timer3, &QTimer::timeout, this, &LongDivisionWindow::Timer3_Action);
+}
+
+QLineEdit *LongDivisionWindow::blank(const char *name) const
+{
+    for (QLineEdit *b : m_blanks)
+        if (b->objectName() == QLatin1String(name))
+            return b;
+    return nullptr;
+}
+
+QString LongDivisionWindow::expectedText(int blankIndex) const
+{
+    return QString::number(mGlobals.*m_expected[size_t(blankIndex)]);
+}
+
+void LongDivisionWindow::fitBlank(QLineEdit *blank, int left, int width, int maxLength)
+{
+    blank->setGeometry(left, blank->y(), width, blank->height());
+    blank->setMaxLength(maxLength);
+}
+
+void LongDivisionWindow::Event_Open()
+{
+    StaticText8->setText("Score: 0");
+    StaticText9->setText("Total Questions: " + QString::number(mGlobals.iTotalProbs));
+    StaticText10->setText("Questions Remaining: " + QString::number(mGlobals.iRemainingProbs));
+    startClock(StaticText11);
+    setTextColour(StaticText3, QPalette::WindowText, red);
+    loadNextProblem();
+    EditField1->setFocus();
+}
+
+void LongDivisionWindow::loadNextProblem()
+{
+    mGetProblem();
+    StaticText1->setText(QString::number(mGlobals.iPrimaryFactorIs));
+    StaticText2->setText(QString::number(mGlobals.iSecondaryFactorIs));
+}
+
+void LongDivisionWindow::clearBlanks()
+{
+    for (QLineEdit *b : m_blanks)
+        b->clear();
+}
+
+void LongDivisionWindow::endRound()
+{
+    Windows::show<EndGame>();
+    close();
+}
+
+void LongDivisionWindow::PushButton1_Action()
+{
+    for (QLineEdit *b : m_blanks) {
+        if (b->text().isEmpty()) {
+            MessageBox::show("All blanks must be filled in.", this);
+            b->setFocus();
+            return;
+        }
+    }
+
+    mGlobals.iRemainingProbs -= 1;
+    StaticText10->setText("Questions Remaining: " + QString::number(mGlobals.iRemainingProbs));
+
+    // Text against text: " 5" or "05" is not the 5 the working needs.
+    bool right = true;
+    for (int i = 0; i < m_blanks.size(); ++i)
+        right = right && m_blanks[i]->text() == expectedText(i);
+
+    if (right) {
+        mGlobals.score += 1;
+        play(Resources::CorrectSnd());
+        StaticText8->setText("Score: " + QString::number(mGlobals.score));
+        if (mGlobals.iRemainingProbs > 0) {
+            clearBlanks();
+            EditField1->setFocus();
+            loadNextProblem();
+        } else {
+            endRound();
+        }
+        return;
+    }
+
+    play(Resources::WrongAnswerSnd());
+    StaticText3->show();
+    PushButton1->setEnabled(false);
+    PushButton2->setText(kShowCorrectAnswer);
+    PushButton2->setEnabled(true);
+    PushButton2->show();
+    Timer3->start();
+}
+
+void LongDivisionWindow::PushButton2_Action()
+{
+    if (PushButton2->text() == kShowCorrectAnswer) {
+        play(Resources::beepSnd());
+        for (int i = 0; i < m_blanks.size(); ++i) {
+            QLineEdit *b = m_blanks[i];
+            const QString want = expectedText(i);
+            if (b->text() != want) {
+                setTextColour(b, QPalette::Text, red);
+                b->setText(want);
+                b->repaint();
+            }
+        }
+        for (QLineEdit *b : m_blanks)
+            b->setReadOnly(true);
+        StaticText4->show();
+        PushButton2->setText(kContinue);
+        return;
+    }
+
+    play(Resources::continueSnd());
+    if (mGlobals.iRemainingProbs < 1) {
+        endRound();
+        return;
+    }
+    PushButton2->hide();
+    PushButton2->setEnabled(false);
+    PushButton1->setEnabled(true);
+    PushButton2->setText(kShowCorrectAnswer);
+    StaticText3->hide();
+    Timer3->stop();
+    for (QLineEdit *b : m_blanks)
+        b->setReadOnly(false);
+    StaticText4->hide();
+    for (QLineEdit *b : m_blanks)
+        if (b->palette().color(QPalette::Text) != black)
+            setTextColour(b, QPalette::Text, black);
+    clearBlanks();
+    EditField1->setFocus();
+    loadNextProblem();
+}
+
+void LongDivisionWindow::Timer3_Action()
+{
+    const bool isBlack = StaticText3->palette().color(QPalette::WindowText) == black;
+    setTextColour(StaticText3, QPalette::WindowText, isBlack ? red : black);
+}
+
+void LongDivisionWindow::_FileEndThisRound_Action()
+{
+    Windows::show<chooseLevel>();
+    close();
+}
