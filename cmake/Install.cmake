@@ -1,0 +1,52 @@
+# Installation. Zorvadi lives in a folder of its own: bin/ holds zorvadi and tallibox, and the
+# Resources folder lies beside bin/, where the program looks for it. A teacher's key file goes
+# into that bin/ folder, beside the program.
+#
+#   cmake --install build --prefix /opt/zorvadi      -> /opt/zorvadi/bin, /opt/zorvadi/Resources
+#
+# For the Debian package (ZORVADI_SYSTEM_LAYOUT=ON, prefix /usr) the program's folder is
+# /usr/lib/zorvadi, with /usr/bin/zorvadi and /usr/bin/tallibox as links, a menu entry, an icon
+# and AppStream metadata.
+option(ZORVADI_SYSTEM_LAYOUT "Install as a system package under lib/zorvadi with links in bin" OFF)
+
+if(ZORVADI_SYSTEM_LAYOUT)
+  set(ZORVADI_APP_DIR lib/zorvadi)
+else()
+  set(ZORVADI_APP_DIR .)
+endif()
+
+install(TARGETS zorvadi RUNTIME DESTINATION ${ZORVADI_APP_DIR}/bin)
+if(TARGET tallibox)
+  install(TARGETS tallibox RUNTIME DESTINATION ${ZORVADI_APP_DIR}/bin)
+endif()
+install(DIRECTORY ${ZORVADI_RESOURCE_DIR}/ DESTINATION ${ZORVADI_APP_DIR}/Resources
+        PATTERN "zorvadi.png" EXCLUDE)
+
+if(ZORVADI_SYSTEM_LAYOUT)
+  foreach(_program zorvadi tallibox)
+    install(CODE "
+      file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
+      file(CREATE_LINK ../lib/zorvadi/bin/${_program}
+           \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${_program}\" SYMBOLIC)")
+  endforeach()
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.example.zorvadi.desktop DESTINATION share/applications)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.example.zorvadi.metainfo.xml DESTINATION share/metainfo)
+  install(FILES ${ZORVADI_RESOURCE_DIR}/zorvadi.png DESTINATION share/icons/hicolor/256x256/apps)
+endif()
+
+# Debian package: cpack -G DEB in a build configured with -DZORVADI_SYSTEM_LAYOUT=ON
+# -DCMAKE_INSTALL_PREFIX=/usr.
+set(CPACK_PACKAGE_NAME zorvadi)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "${ZORVADI_SUPPORT_MAIL}")
+set(CPACK_PACKAGE_VENDOR "The Zorvadi developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Division practice for pupils, with a classroom score collector")
+set(CPACK_PACKAGE_DESCRIPTION "Zorvadi drills simple division facts and long division, with and without
+remainders, keeps score and time, and prints a certificate. With a teacher's key file it reports
+each finished round to the score collector tallibox on the local network.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZORVADI_INFO_URL}")
+include(CPack)
