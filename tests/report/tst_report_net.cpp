@@ -107,6 +107,7 @@ private slots:
 
     void socketHearsItselfThroughTheGroup();
     void waitForMessageOverTheNetwork();
+    void individualMessagesNeedADottedAddress();
     void failedBindSendsNothing();
 
     void reportReachesTheCollector();
@@ -172,6 +173,24 @@ void tst_report_net::waitForMessageOverTheNetwork()
     QCOMPARE(data, QByteArray("answer"));
     QCOMPARE(from, QString("127.0.0.1"));
     QCOMPARE(received.size(), 0);
+}
+
+void tst_report_net::individualMessagesNeedADottedAddress()
+{
+    EasyUDPSocket socket;
+    QSignalSpy errors(&socket, &EasyUDPSocket::Error);
+    QSignalSpy received(&socket, &EasyUDPSocket::ReceivedMessage);
+    socket.Bind(5572);
+    QVERIFY(socket.isBound());
+    socket.SendMessageToIndividual("localhost", 5, "by name"); // names are not looked up
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().at(0).toInt(), int(QAbstractSocket::HostNotFoundError));
+    socket.SendMessageToIndividual("127.0.0.1", 5, "direct");
+    QVERIFY(received.wait(10000));
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.first().at(0).toString(), QString("127.0.0.1"));
+    QCOMPARE(received.first().at(1).toInt(), 5);
+    QCOMPARE(received.first().at(2).toByteArray(), QByteArray("direct"));
 }
 
 void tst_report_net::failedBindSendsNothing()
