@@ -12,7 +12,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-namespace {
+namespace
+{
 
 const QColor linkRed(0xed, 0x18, 0x1e);
 
@@ -39,8 +40,8 @@ private:
     QColor m_border;
 };
 
-template <class L> L *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
-                            int height)
+template <class L>
+L *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
 {
     auto *l = new L(text, parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -77,15 +78,16 @@ wAbout::wAbout()
 
     StaticText1 = label<QLabel>(content(), "StaticText1", "Zorvadi version ", 48, 61, 246, 14);
     StaticText3 = label<QLabel>(content(), "StaticText3", copyrightDesign, 48, 75, 393, 14);
-    StaticText4 = label<QLabel>(content(), "StaticText4",
-                                "For program updates and more information, visit us online at:", 48, 99, 393, 14);
+    StaticText4 =
+        label<QLabel>(content(), "StaticText4",
+                      "For program updates and more information, visit us online at:", 48, 99, 393, 14);
     StaticText4->setWordWrap(true);
-    StaticText5 = label<LinkLabel>(content(), "StaticText5", QString::fromUtf8(BuildConfig::webAddress), 48, 114,
-                                   393, 14);
+    StaticText5 = label<LinkLabel>(content(), "StaticText5", QString::fromUtf8(BuildConfig::webAddress), 48,
+                                   114, 393, 14);
     StaticText5->setLinkColour(linkRed);
     StaticText6 = label<QLabel>(content(), "StaticText6", "Send questions or comments to", 48, 139, 393, 14);
-    StaticText7 = label<LinkLabel>(content(), "StaticText7", QString::fromUtf8(BuildConfig::supportMail), 48, 153,
-                                   393, 14);
+    StaticText7 = label<LinkLabel>(content(), "StaticText7", QString::fromUtf8(BuildConfig::supportMail), 48,
+                                   153, 393, 14);
     StaticText7->setLinkColour(linkRed);
 
     Rectangle1 = new Rectangle(QColor(0xff, 0, 0), QColor(0xff, 0, 0), content());

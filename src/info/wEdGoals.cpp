@@ -43,15 +43,15 @@ QString wEdGoals::goalsText()
         "Florida Sunshine State Standards",
         " Grades 3-5",
         " MAA3.2",
-        " 1. Understand and explain how the operations act on whole numbers, decimals and fractions, including "
-        "how multiplication and division undo each other.",
-        " 3. Add, subtract, multiply and divide to solve problems from everyday life, working in your head, with "
-        "paper and pencil, or with a calculator.",
+        " 1. Understand and explain how the operations act on whole numbers, decimals and fractions, "
+        "including how multiplication and division undo each other.",
+        " 3. Add, subtract, multiply and divide to solve problems from everyday life, working in your head, "
+        "with paper and pencil, or with a calculator.",
         "",
         "Illinois State Goal for Education",
         " 6.B.1 Early Elementary",
-        " Solve one-step and two-step problems with whole numbers using addition, subtraction, multiplication "
-        "and division.",
+        " Solve one-step and two-step problems with whole numbers using addition, subtraction, "
+        "multiplication and division.",
         " 6.B.2 Late Elementary",
         " Solve one-step and two-step problems with whole numbers, fractions and decimals using addition, "
         "subtraction, multiplication and division.",
@@ -60,8 +60,8 @@ QString wEdGoals::goalsText()
         "Fifth Grade and Sixth Grade",
         "Learning Expectation 1.3 - Solve problems, compute fluently and make reasonable estimates.",
         "Fifth Grade Benchmark",
-        "5.1.spi.4. Add, subtract, multiply and divide whole numbers, where multipliers and divisors have no more "
-        "than two digits.",
+        "5.1.spi.4. Add, subtract, multiply and divide whole numbers, where multipliers and divisors have no "
+        "more than two digits.",
         "Sixth Grade Benchmark",
         "6.1.spi.9. Compute efficiently and accurately with whole numbers, fractions and decimals.",
         "",

@@ -10,7 +10,8 @@
 #include <QPlainTextEdit>
 #include <QUrl>
 
-namespace {
+namespace
+{
 
 struct Section {
     const char *caption;

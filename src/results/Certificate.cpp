@@ -11,7 +11,8 @@
 #include <QPrinter>
 #include <QStringList>
 
-namespace {
+namespace
+{
 
 // The page is laid out in points (1/72 inch) from the top-left corner of the printable area.
 constexpr qreal unitsPerInch = 72.0;
@@ -44,8 +45,8 @@ void drawPicture(QPainter &p, const QPixmap *picture, qreal left, qreal top)
 
 QString Certificate::textBlock(const CertificateData &data)
 {
-    QStringList lines{QStringLiteral(" "), QString(), QString(), QString(), data.name, data.dateLine, QString(),
-                      data.scoreLine, data.practiceLine};
+    QStringList lines{QStringLiteral(" "), QString(), QString(), QString()};
+    lines << data.name << data.dateLine << QString() << data.scoreLine << data.practiceLine;
     if (data.timerOn)
         lines << data.timeLine;
     QString block;

@@ -6,7 +6,8 @@
 #include <QWindow>
 
 // Ways of working a link label, as a user would.
-namespace LinkDriver {
+namespace LinkDriver
+{
 
 // A press and a release on the label, delivered through the window as real input.
 inline void click(QWidget *label)

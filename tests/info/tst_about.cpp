@@ -1,3 +1,5 @@
+#include "LinkDriver.h"
+#include "UrlRecorder.h"
 #include "app/App.h"
 #include "app/BuildConfig.h"
 #include "app/Globals.h"
@@ -7,8 +9,6 @@
 #include "resources/Canvas.h"
 #include "resources/Resources.h"
 #include "support/TestSupport.h"
-#include "LinkDriver.h"
-#include "UrlRecorder.h"
 
 #include <QImage>
 #include <QLabel>
@@ -16,14 +16,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 const QString invitation = QStringLiteral(
     "Teachers and Parents, Collect score results from Zorvadi automatically with the free Kestro Tallibox.");
 const QString active = QStringLiteral("Kestro Tallibox compatibility is active.");
 
-QUrl infoUrl() { return QUrl(QString::fromUtf8(BuildConfig::infoUrl)); }
-QUrl mailUrl() { return QUrl(QStringLiteral("mailto:") + QString::fromUtf8(BuildConfig::supportMail)); }
-QUrl collectorUrl() { return QUrl(QString::fromUtf8(BuildConfig::collectorUrl)); }
+QUrl infoUrl()
+{
+    return QUrl(QString::fromUtf8(BuildConfig::infoUrl));
+}
+QUrl mailUrl()
+{
+    return QUrl(QStringLiteral("mailto:") + QString::fromUtf8(BuildConfig::supportMail));
+}
+QUrl collectorUrl()
+{
+    return QUrl(QString::fromUtf8(BuildConfig::collectorUrl));
+}
 } // namespace
 
 // The about window: its texts, the two reporting states and its three links.
@@ -145,7 +155,8 @@ void tst_about::openStepSetsTheTexts()
     QCOMPARE(w->StaticText6->text(), QString("Send questions or comments to"));
     QCOMPARE(w->StaticText7->text(), QString::fromUtf8(BuildConfig::supportMail));
     // The invitation fits its one line at the window's size.
-    QVERIFY(w->StaticText4->fontMetrics().horizontalAdvance(w->StaticText4->text()) <= w->StaticText4->width());
+    QVERIFY(w->StaticText4->fontMetrics().horizontalAdvance(w->StaticText4->text()) <=
+            w->StaticText4->width());
 }
 
 void tst_about::reportingLine_data()
@@ -174,8 +185,8 @@ void tst_about::reportingLine()
         QVERIFY(lines[1].contains(collectorUrl().path().section('/', 1, 1)));
         // Both lines fit the label.
         const QFontMetrics fm = w->stTalliboxInfo->fontMetrics();
-        const QRect needed = fm.boundingRect(QRect(0, 0, w->stTalliboxInfo->width(), 1000),
-                                             Qt::TextWordWrap, text);
+        const QRect needed =
+            fm.boundingRect(QRect(0, 0, w->stTalliboxInfo->width(), 1000), Qt::TextWordWrap, text);
         QVERIFY2(needed.height() <= w->stTalliboxInfo->height(),
                  qPrintable(QString("needs %1 of %2").arg(needed.height()).arg(w->stTalliboxInfo->height())));
     }
@@ -187,9 +198,9 @@ void tst_about::appearanceTakesTheProgramFace()
     mGlobals.iTheFontSize = 20; // the about window keeps its own sizes
     wAbout *w = openAbout();
     QVERIFY(w);
-    for (QLabel *l : {w->StaticText1, w->StaticText3, w->StaticText4, static_cast<QLabel *>(w->StaticText5),
-                      w->StaticText6, static_cast<QLabel *>(w->StaticText7),
-                      static_cast<QLabel *>(w->stTalliboxInfo)}) {
+    for (QLabel *l :
+         {w->StaticText1, w->StaticText3, w->StaticText4, static_cast<QLabel *>(w->StaticText5),
+          w->StaticText6, static_cast<QLabel *>(w->StaticText7), static_cast<QLabel *>(w->stTalliboxInfo)}) {
         QCOMPARE(l->font().family(), QString("DejaVu Serif"));
         QCOMPARE(l->font().pixelSize(), 10);
     }

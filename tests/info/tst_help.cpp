@@ -1,3 +1,5 @@
+#include "LinkDriver.h"
+#include "UrlRecorder.h"
 #include "app/App.h"
 #include "app/BuildConfig.h"
 #include "app/Globals.h"
@@ -6,8 +8,6 @@
 #include "info/wHelp.h"
 #include "resources/Resources.h"
 #include "support/TestSupport.h"
-#include "LinkDriver.h"
-#include "UrlRecorder.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -15,13 +15,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 // File of each section, in the order of the section links; "" for the opening text.
 const QStringList sectionFiles{"ReadMeFirstMac1", "ReadMeFirstMac2", "ReadMeFirstMac3", "ReadMeFirstMac4",
                                "ReadMeFirst6",    "ReadMeFirst7",    "ReadMeFirstMac8"};
-const QStringList captions{"General Information",        "System Requirements",  "What's new in this version?",
-                           "Frequently Asked Questions", "Support",              "Use and Distribution",
+const QStringList captions{"General Information",
+                           "System Requirements",
+                           "What's new in this version?",
+                           "Frequently Asked Questions",
+                           "Support",
+                           "Use and Distribution",
                            "Other Titles"};
 // "What's new" has no file in the test folder.
 const QString missingFile = "ReadMeFirstMac3";
@@ -31,7 +36,8 @@ QString contentOf(const QString &file)
     if (file == missingFile)
         return QString();
     // Looks like markup on purpose: the help texts are shown exactly as written.
-    return QStringLiteral("%1 <b>not bold</b> &amp; <a href=\"x\">no link</a>\nsecond line of %1\n").arg(file);
+    return QStringLiteral("%1 <b>not bold</b> &amp; <a href=\"x\">no link</a>\nsecond line of %1\n")
+        .arg(file);
 }
 
 } // namespace
@@ -77,7 +83,8 @@ void tst_help::initTestCase()
         QString text = contentOf(f);
         if (f == "ReadMeFirstMac8") // a long text, to see it scroll
             for (int i = 0; i < 200; ++i)
-                text += QStringLiteral("Line %1 of a long list of other titles that goes on and on.\n").arg(i);
+                text +=
+                    QStringLiteral("Line %1 of a long list of other titles that goes on and on.\n").arg(i);
         out.write(text.toUtf8());
     }
 }

@@ -14,7 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 // Banner and star of known sizes and colours, so that the page can be measured.
 const QSize bannerSize(200, 50);
@@ -54,7 +55,8 @@ int imageCount(const QString &pdf)
 int pageCount(const QString &pdf)
 {
     const QRegularExpressionMatch m =
-        QRegularExpression("^Pages:\\s+(\\d+)", QRegularExpression::MultilineOption).match(run("pdfinfo", {pdf}));
+        QRegularExpression("^Pages:\\s+(\\d+)", QRegularExpression::MultilineOption)
+            .match(run("pdfinfo", {pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -71,8 +73,8 @@ QList<WordBox> wordBoxes(const QString &pdf)
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
     for (auto it = re.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        boxes.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                      m.captured(4).toDouble()});
+        boxes.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                      m.captured(3).toDouble(), m.captured(4).toDouble()});
     }
     return boxes;
 }
@@ -190,16 +192,37 @@ void tst_certificate::textBlockLines_data()
 
     const QString date = "13/12/2026  09:41";
     QTest::newRow("clock on") << round("Mira", date, true, false)
-                              << QStringList{" ", "", "", "", "Mira", date, "", "You scored 9 out of 10 questions",
-                                             "practicing long division with remainders.", "Your time was 2:05."};
-    QTest::newRow("clock off: no time line")
-        << round("Mira", date, false, true)
-        << QStringList{" ", "", "", "", "Mira", date, "", "You scored 10 out of 10 questions",
-                       "practicing long division with remainders."};
-    QTest::newRow("empty name: empty fifth line")
-        << round("", date, true, true)
-        << QStringList{" ", "", "", "", "", date, "", "You scored 10 out of 10 questions",
-                       "practicing long division with remainders.", "Your time was 2:05."};
+                              << QStringList{" ",
+                                             "",
+                                             "",
+                                             "",
+                                             "Mira",
+                                             date,
+                                             "",
+                                             "You scored 9 out of 10 questions",
+                                             "practicing long division with remainders.",
+                                             "Your time was 2:05."};
+    QTest::newRow("clock off: no time line") << round("Mira", date, false, true)
+                                             << QStringList{" ",
+                                                            "",
+                                                            "",
+                                                            "",
+                                                            "Mira",
+                                                            date,
+                                                            "",
+                                                            "You scored 10 out of 10 questions",
+                                                            "practicing long division with remainders."};
+    QTest::newRow("empty name: empty fifth line") << round("", date, true, true)
+                                                  << QStringList{" ",
+                                                                 "",
+                                                                 "",
+                                                                 "",
+                                                                 "",
+                                                                 date,
+                                                                 "",
+                                                                 "You scored 10 out of 10 questions",
+                                                                 "practicing long division with remainders.",
+                                                                 "Your time was 2:05."};
 }
 
 void tst_certificate::textBlockLines()
@@ -298,8 +321,10 @@ void tst_certificate::pageLayoutIsInPoints()
     QVERIFY(qAbs((scoreBox->yMax - nameBox->yMax) - 3 * lineHeight) < 1.5);
     QVERIFY(qAbs((practiceBox->yMax - scoreBox->yMax) - lineHeight) < 1.0);
     const qreal nameBaseline = 100 + 4 * lineHeight;
-    QVERIFY2(nameBox->yMin < nameBaseline - 8 && nameBaseline < nameBox->yMax,
-             qPrintable(QString("name box %1..%2, baseline %3").arg(nameBox->yMin).arg(nameBox->yMax).arg(nameBaseline)));
+    QVERIFY2(
+        nameBox->yMin < nameBaseline - 8 && nameBaseline < nameBox->yMax,
+        qPrintable(
+            QString("name box %1..%2, baseline %3").arg(nameBox->yMin).arg(nameBox->yMax).arg(nameBaseline)));
     QVERIFY(webBox->yMin < 715 - 8 && 715 < webBox->yMax);
     // An 18-point face: the box of a line is roughly as tall as the line height.
     QVERIFY(qAbs((nameBox->yMax - nameBox->yMin) - lineHeight) < 4);
