@@ -11,6 +11,7 @@
 #include "info/wEdGoals.h"
 #include "info/wHelp.h"
 #include "report/KeyFile.h"
+#include "resources/Resources.h"
 
 #include <QAction>
 #include <QWindow>
@@ -43,6 +44,12 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     installFontSubstitutions();
     Menu::instance();
     connect(this, &QGuiApplication::focusWindowChanged, this, [] { updateMenus(); });
+}
+
+App::~App()
+{
+    // At the very end the cached sounds are released, while their audio output can still close.
+    Resources::releaseSounds();
 }
 
 void App::Event_Open()

@@ -12,6 +12,7 @@ class App : public QApplication
     Q_OBJECT
 public:
     App(int &argc, char **argv);
+    ~App() override;
 
     // Start-up: version check, font settings, reporting reset, key-file check.
     void Event_Open();

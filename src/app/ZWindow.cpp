@@ -74,7 +74,7 @@ void ZWindow::closeEvent(QCloseEvent *event)
 {
     // A window without a close box cannot be closed by the user through the window manager;
     // it closes only when the program closes it.
-    if (event->spontaneous() && !m_closeBox) {
+    if (event->spontaneous() && !userMayClose()) {
         event->ignore();
         return;
     }

@@ -34,6 +34,9 @@ public:
     virtual bool handlesMenuItem(const QString &itemName) const;
     virtual void menuItemChosen(const QString &itemName);
 
+    // Whether the user may close the window through the window manager (it has a close box).
+    bool userMayClose() const { return m_closeBox; }
+
     // True once the close step has run; the instance is then being discarded.
     bool isClosed() const { return m_closed; }
 

@@ -24,6 +24,13 @@ std::function<void(const QString &)> &recorder()
     return r;
 }
 
+// Sounds loaded so far, so that they can be released while the application still exists.
+QList<std::unique_ptr<Sound> *> &loadedSounds()
+{
+    static QList<std::unique_ptr<Sound> *> s;
+    return s;
+}
+
 // Bumped by setFolder so every cache starts again.
 int &generation()
 {
@@ -89,8 +96,11 @@ struct SoundCache {
         if (!loaded) {
             loaded = true;
             const QString path = fileIn(QString::fromLatin1(file));
-            if (!path.isEmpty() && looksLikeWave(path))
+            if (!path.isEmpty() && looksLikeWave(path)) {
                 sound = std::make_unique<Sound>(QString::fromLatin1(name), path);
+                if (!loadedSounds().contains(&sound))
+                    loadedSounds().append(&sound);
+            }
         }
         return sound.get();
     }
@@ -126,7 +136,10 @@ Sound::Sound(const QString &name, const QString &path) : m_name(name), m_path(pa
 
 Sound::~Sound()
 {
-    delete m_effect;
+    // The audio output needs the application's event machinery to shut down; without the
+    // application it would wait forever, so the process's own exit reclaims it instead.
+    if (QCoreApplication::instance())
+        delete m_effect;
 }
 
 void Sound::Play()
@@ -163,6 +176,13 @@ QString Resources::folder()
         dir = bin.filePath("Resources");
     }
     return QFileInfo(dir).isDir() ? dir : QString();
+}
+
+void Resources::releaseSounds()
+{
+    for (std::unique_ptr<Sound> *sound : loadedSounds())
+        sound->reset();
+    loadedSounds().clear();
 }
 
 void Resources::setFolder(const QString &dir)

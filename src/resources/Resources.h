@@ -45,6 +45,9 @@ QString folder();
 // Points the catalogue at another folder and forgets everything cached (for tests).
 void setFolder(const QString &folder);
 
+// Releases the loaded sounds; called as the program ends, while the application still exists.
+void releaseSounds();
+
 // Pictures: nullptr when the file is missing or unreadable.
 const QPixmap *zorvadi_logo_vert();
 const QPixmap *KestroCompNamPict();

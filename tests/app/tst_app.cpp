@@ -57,6 +57,7 @@ private slots:
     void secondRequestReturnsTheOpenWindow();
     void closedWindowComesBackFresh();
     void closeStepRunsOnce();
+    void userCannotCloseAWindowWithoutCloseBox_data();
     void userCannotCloseAWindowWithoutCloseBox();
     void quitClosesEveryWindowThenEnds();
 
@@ -312,20 +313,51 @@ void tst_app::closeStepRunsOnce()
     QCOMPARE(ProbeWindow::closed, 1);
 }
 
+void tst_app::userCannotCloseAWindowWithoutCloseBox_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("set-up window") << "chooseLevel" << false;
+    QTest::newRow("simple drill") << "MainWindow" << false;
+    QTest::newRow("long division drill") << "MainWindow2" << false;
+    QTest::newRow("remainder drill") << "MainWindow3" << false;
+    QTest::newRow("results window") << "EndGame" << false;
+    QTest::newRow("help window") << "wHelp" << true;
+    QTest::newRow("about window") << "wAbout" << true;
+    QTest::newRow("goals window") << "wEdGoals" << true;
+}
+
 void tst_app::userCannotCloseAWindowWithoutCloseBox()
 {
-    chooseLevel *w = Windows::show<chooseLevel>();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    // A close request from the window system, as the window manager would send it.
-    QVERIFY(w->windowHandle());
-    w->windowHandle()->close();
-    QCOMPARE(Windows::find<chooseLevel>(), w);
-    QVERIFY(w->isVisible());
-    // A window with a close box does close that way.
-    wHelp *help = Windows::show<wHelp>();
-    QVERIFY(QTest::qWaitForWindowExposed(help));
-    help->windowHandle()->close();
-    QVERIFY(!Windows::find<wHelp>());
+    QFETCH(QString, window);
+    QFETCH(bool, closeBox);
+    mGlobals.iTotalProbs = mGlobals.iRemainingProbs = 10;
+    mGlobals.mode = "simple";
+    ZWindow *w = nullptr;
+    if (window == "chooseLevel")
+        w = Windows::show<chooseLevel>();
+    else if (window == "MainWindow")
+        w = Windows::show<MainWindow>();
+    else if (window == "MainWindow2")
+        w = Windows::show<MainWindow2>();
+    else if (window == "MainWindow3")
+        w = Windows::show<MainWindow3>();
+    else if (window == "EndGame")
+        w = Windows::show<EndGame>();
+    else if (window == "wHelp")
+        w = Windows::show<wHelp>();
+    else if (window == "wAbout")
+        w = Windows::show<wAbout>();
+    else if (window == "wEdGoals")
+        w = Windows::show<wEdGoals>();
+    QVERIFY(w);
+    QCOMPARE(w->userMayClose(), closeBox);
+    QCOMPARE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint), closeBox);
+    QVERIFY(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    // The program itself can always close it, and its close step runs.
+    w->close();
+    QVERIFY(!Windows::find(window));
 }
 
 void tst_app::quitClosesEveryWindowThenEnds()
