@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QtEndian>
 
+#include <vector>
+
 namespace
 {
 int socketsCreated = 0;
@@ -225,6 +227,7 @@ void EasyUDPSocket::drainIncoming()
 void EasyUDPSocket::feedDatagram(const QString &sender, const QByteArray &bytes)
 {
     mBuffers[sender].append(bytes);
+    mFresh.insert(sender);
     const QPointer<EasyUDPSocket> self(this);
     ProcessData();
     if (!self)
@@ -232,7 +235,17 @@ void EasyUDPSocket::feedDatagram(const QString &sender, const QByteArray &bytes)
     // What is left is the start of one packet; it may not hold more than the largest packet.
     auto left = mBuffers.find(sender);
     if (left != mBuffers.end() && left->size() > maxBufferBytes)
-        left->clear();
+        mBuffers.erase(left);
+}
+
+qsizetype EasyUDPSocket::bufferedBytes(const QString &sender) const
+{
+    return mBuffers.value(sender).size();
+}
+
+qsizetype EasyUDPSocket::bufferedSenders() const
+{
+    return mBuffers.size();
 }
 
 void EasyUDPSocket::ProcessData()
@@ -241,18 +254,26 @@ void EasyUDPSocket::ProcessData()
     bool tookOne = true;
     while (tookOne) {
         tookOne = false;
-        // Senders are looked up afresh each time: a message handler may feed more bytes.
-        const QStringList senders = mBuffers.keys();
+        // One message per sender per round, so each sender's messages come out in order. The
+        // senders are looked up afresh each time: a message handler may feed more bytes.
+        const std::vector<QString> senders(mFresh.cbegin(), mFresh.cend());
         for (const QString &sender : senders) {
-            QByteArray &buffer = mBuffers[sender];
-            const Frame frame = CheckForSingleMessage(buffer);
-            if (frame.kind == Frame::Refused) {
-                buffer.clear(); // a length no packet can have: nothing after it can be framed
+            const auto buffer = mBuffers.find(sender);
+            if (buffer == mBuffers.end()) {
+                mFresh.erase(sender);
                 continue;
             }
-            if (frame.kind != Frame::Whole)
+            const Frame frame = CheckForSingleMessage(*buffer);
+            if (frame.kind == Frame::Whole)
+                buffer->remove(0, frame.used); // from the front: no bytes are moved
+            else if (frame.kind == Frame::Refused)
+                buffer->clear(); // a length no packet can have: nothing after it can be framed
+            if (buffer->isEmpty())
+                mBuffers.erase(buffer);
+            if (frame.kind != Frame::Whole) {
+                mFresh.erase(sender); // nothing more until this sender's next datagram
                 continue;
-            buffer.remove(0, frame.used);
+            }
             tookOne = true;
             deliver(sender, frame);
             if (!self)

@@ -7,6 +7,8 @@
 #include <QPair>
 #include <QString>
 
+#include <set>
+
 class QEventLoop;
 class QUdpSocket;
 
@@ -58,6 +60,10 @@ public:
     // The receiving side, fed with the bytes of one datagram and the sender's dotted address.
     // Arriving datagrams come through here; tests feed it directly.
     void feedDatagram(const QString &sender, const QByteArray &bytes);
+    // The bytes of an unfinished packet held for a sender (0 when none), and how many senders
+    // hold any: a sender with nothing unfinished costs no memory.
+    qsizetype bufferedBytes(const QString &sender) const;
+    qsizetype bufferedSenders() const;
 
     // How many sockets have been made in this process (lets a test see that none was).
     static int createdCount();
@@ -93,7 +99,12 @@ private:
     // so that a message handler may itself wait for a message.
     QList<QPair<QString, QByteArray>> mIncoming;
     bool mDrainQueued = false;
+    // Only unfinished bytes are kept: a sender whose buffer empties is forgotten.
     QMap<QString, QByteArray> mBuffers;
+    // Senders that got bytes since their buffer last yielded nothing: only these can hold a
+    // whole message, so a crowd of senders waiting for the rest of a packet costs nothing when
+    // another sender's datagram arrives.
+    std::set<QString> mFresh;
     QByteArray mCommandResponse;
     qint32 mHashBins = 0;
     QString mMessageFrom;

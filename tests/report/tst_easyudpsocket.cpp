@@ -83,6 +83,7 @@ private slots:
     void impossibleLengthDiscardsThatSendersBuffer_data();
     void impossibleLengthDiscardsThatSendersBuffer();
     void handlerMayFeedOrDeleteTheSocket();
+    void onlyUnfinishedBytesAreKept();
 
     void waitRules_data();
     void waitRules();
@@ -322,6 +323,45 @@ void tst_easyudpsocket::handlerMayFeedOrDeleteTheSocket()
         QVERIFY(socket.isNull());
         QCOMPARE(seen, 1);
     }
+}
+
+void tst_easyudpsocket::onlyUnfinishedBytesAreKept()
+{
+    // Anyone on the network can send from many addresses. A sender whose packets are all whole
+    // must leave nothing behind (the socket used to keep every address it ever heard from and
+    // look at all of them again for every datagram, so many senders slowed it without end).
+    EasyUDPSocket socket;
+    Received received(socket);
+    const auto sender = [](int i) { return QStringLiteral("10.1.%1.%2").arg(i / 256).arg(i % 256); };
+    constexpr int crowd = 3000;
+    for (int i = 0; i < crowd; ++i)
+        socket.feedDatagram(sender(i), packet(510, QByteArray::number(i)));
+    QCOMPARE(received.messages.size(), crowd);
+    QCOMPARE(received.messages.last(), (Message{sender(crowd - 1), 510, QByteArray::number(crowd - 1)}));
+    QCOMPARE(socket.bufferedSenders(), 0);
+
+    // Unfinished packets are kept per sender, exactly as far as they came; a header no packet
+    // can have (sender 1) drops that sender's bytes and nobody else's.
+    for (int i = 0; i < crowd; ++i) {
+        const QByteArray start =
+            i == 1 ? header(3, 7) + "junk" : packet(7, "rest of " + QByteArray::number(i)).left(5 + i % 7);
+        socket.feedDatagram(sender(i), start);
+    }
+    QCOMPARE(socket.bufferedSenders(), crowd - 1);
+    QCOMPARE(socket.bufferedBytes(sender(0)), 5);
+    QCOMPARE(socket.bufferedBytes(sender(1)), 0);
+    QCOMPARE(socket.bufferedBytes(sender(13)), 11);
+    QCOMPARE(socket.bufferedBytes("10.9.9.9"), 0);
+    QCOMPARE(received.messages.size(), crowd);
+
+    received.messages.clear();
+    for (int i = 0; i < crowd; ++i) {
+        if (i != 1)
+            socket.feedDatagram(sender(i), packet(7, "rest of " + QByteArray::number(i)).mid(5 + i % 7));
+    }
+    QCOMPARE(received.messages.size(), crowd - 1);
+    QCOMPARE(received.messages[2], (Message{sender(3), 7, "rest of 3"}));
+    QCOMPARE(socket.bufferedSenders(), 0);
 }
 
 void tst_easyudpsocket::waitRules_data()
