@@ -147,7 +147,9 @@ int main(int argc, char *argv[])
         const std::optional<QString> id = readTalliboxProgramId(path);
         if (!id)
             return fail(exitCannotStart,
-                        QStringLiteral("cannot read a group from %1: it must have a second line").arg(shown));
+                        QStringLiteral("cannot read a group from %1: it must have a second line, and neither "
+                                       "of its first two lines may be longer than 64 KiB")
+                            .arg(shown));
         if (id->size() < shortestGroupName)
             return fail(exitCannotStart,
                         QStringLiteral("the group on line 2 of %1 is shorter than %2 characters, "

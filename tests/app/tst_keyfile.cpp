@@ -28,13 +28,32 @@ void tst_keyfile::programId_data()
     QTest::newRow("one line, no line end") << QByteArray("Tallibox key") << false << QString();
     QTest::newRow("two lines") << QByteArray("key\nroom12\n") << true << QString("room12");
     QTest::newRow("two lines, no final line end") << QByteArray("key\nroom12") << true << QString("room12");
-    QTest::newRow("three lines use only the second") << QByteArray("key\nclassA\nclassB\n") << true
-                                                     << QString("classA");
+    QTest::newRow("three lines use only the second")
+        << QByteArray("key\nclassA\nclassB\n") << true << QString("classA");
     QTest::newRow("four characters") << QByteArray("key\nabcd\n") << true << QString("abcd");
-    QTest::newRow("kept as it stands") << QByteArray("key\n Mixed Case \n") << true << QString(" Mixed Case ");
+    QTest::newRow("kept as it stands")
+        << QByteArray("key\n Mixed Case \n") << true << QString(" Mixed Case ");
     QTest::newRow("CRLF line ends") << QByteArray("key\r\nroom12\r\n") << true << QString("room12");
     QTest::newRow("empty second line") << QByteArray("key\n\nmore\n") << true << QString();
     QTest::newRow("UTF-8 group") << QByteArray("key\nKlasse \xc3\xa4\n") << true << QString("Klasse \u00e4");
+    QTest::newRow("bytes that are not UTF-8")
+        << QByteArray("key\nroom\xff\xfe\n") << true << QString("room\ufffd\ufffd");
+    QTest::newRow("NUL and CR inside the line")
+        << QByteArray("k\0y\nro\0m\r12\r\n", 14) << true << QString::fromUtf8("ro\0m\r12", 7);
+
+    // Lines of a key file are short; longer ones make it no key file, and the reader stops
+    // after 64 KiB of a line instead of reading a huge file to its end.
+    const qsizetype most = 64 * 1024;
+    QTest::newRow("first line of 64 KiB") << QByteArray(most, 'k') + "\nroom12\n"
+                                          << true << QString("room12");
+    QTest::newRow("first line longer than 64 KiB") << QByteArray(most + 1, 'k') + "\nroom12\n"
+                                                   << false << QString();
+    QTest::newRow("second line of 64 KiB") << "key\n" + QByteArray(most, 'g') << true << QString(most, u'g');
+    QTest::newRow("second line of 64 KiB and CR LF") << "key\n" + QByteArray(most - 1, 'g') + "\r\n"
+                                                     << true << QString(most - 1, u'g');
+    QTest::newRow("second line longer than 64 KiB") << "key\n" + QByteArray(most + 1, 'g') + "\n"
+                                                    << false << QString();
+    QTest::newRow("one line of 50 MB") << QByteArray(50 * 1024 * 1024, 'k') << false << QString();
 }
 
 void tst_keyfile::programId()
