@@ -1,5 +1,6 @@
 #include "app/chooseLevel.h"
 
+#include "app/Accessibility.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
 #include "app/Windows.h"
@@ -34,6 +35,13 @@ QGroupBox *group(QWidget *parent, const char *name, const QString &caption, int 
     g->setGeometry(left, top, width, height);
     g->setFont(zFont("Geneva", 18));
     return g;
+}
+// Only the chosen button of a group is a Tab stop, so Tab goes from group to group and the
+// arrow keys choose inside a group. A click still moves the focus to any button.
+void keepOneTabStop(QGroupBox *box)
+{
+    for (QRadioButton *b : box->findChildren<QRadioButton *>())
+        b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 } // namespace
 
@@ -91,6 +99,34 @@ chooseLevel::chooseLevel()
 
     stVersionDisplay->raise();
 
+    // What a screen reader says: the window has no title, so it carries a name of its own; the
+    // choices are named by their captions and say what they choose.
+    setAccessibleName("Zorvadi round set-up");
+    Accessibility::setStatus(this, "Choose the number of problems, the kind of problems and whether the clock "
+                                   "runs, then press Return to begin.");
+    for (size_t i = 0; i < numberButtons.size(); ++i)
+        Accessibility::describe(numberButtons[i], QString(),
+                                QString::number(problemCounts[i]) + " problems in the round");
+    Accessibility::describe(GroupBox1, QString(), "How many problems the round has");
+    Accessibility::describe(GroupBox2, QString(), "Which kind of problem the round uses");
+    Accessibility::describe(GroupBox3, QString(), "Whether the round clock runs");
+    Accessibility::describe(RadioButton1, QString(), "Division facts such as 72 / 9, answered with the quotient");
+    Accessibility::describe(RadioButton2, QString(),
+                            "Long division without remainder: fill in every blank of the working");
+    Accessibility::describe(RadioButton17, QString(),
+                            "Long division with a remainder: fill in every blank of the working");
+    Accessibility::describe(RadioButton15, QString(), "The round clock runs");
+    Accessibility::describe(RadioButton16, QString(), "The round has no clock");
+    Accessibility::describe(PushButton1, QString(), "Starts the round");
+    Accessibility::describe(stVersionDisplay, QString(), "Program version");
+    Accessibility::describe(Canvas1, "Zorvadi", "Program logo");
+
+    for (QGroupBox *box : {GroupBox1, GroupBox2, GroupBox3}) {
+        keepOneTabStop(box);
+        for (QRadioButton *b : box->findChildren<QRadioButton *>())
+            connect(b, &QRadioButton::toggled, this, [box] { keepOneTabStop(box); });
+    }
+
     connect(PushButton1, &QPushButton::clicked, this, &chooseLevel::PushButton1_Action);
     connect(RadioButton15, &QRadioButton::clicked, this, &chooseLevel::RadioButton15_Action);
     connect(RadioButton16, &QRadioButton::clicked, this, &chooseLevel::RadioButton16_Action);
@@ -133,6 +169,13 @@ void chooseLevel::Event_Open()
         RadioButton17->setChecked(true);
     else
         RadioButton1->setChecked(true);
+
+    // Keyboard: the window starts on the first choice. Tab goes from group to group (only the
+    // selected button of a group takes Tab), the arrow keys choose inside a group, and
+    // Return is "Begin".
+    for (QRadioButton *b : numberButtons)
+        if (b->isChecked())
+            b->setFocus();
 }
 
 void chooseLevel::RadioButton15_Action()

@@ -1,5 +1,6 @@
 #include "drills/LongDivisionWindow.h"
 
+#include "app/Accessibility.h"
 #include "app/Fonts.h"
 #include "app/MessageBox.h"
 #include "app/Windows.h"
@@ -65,6 +66,35 @@ QLineEdit *makeBlank(QWidget *parent, const BlankPlace &place)
     pal.setColor(QPalette::Base, Qt::white);
     e->setPalette(pal);
     return e;
+}
+
+// What a screen reader says for a blank: its place in the written working.
+struct SpokenPlace {
+    qint32 Globals::*expected;
+    const char *name;
+    const char *description;
+};
+
+const SpokenPlace kSpokenPlaces[] = {
+    {&Globals::iAnswerDigit1, "quotient, tens digit",
+     "The tens digit of the quotient, above the dividend's tens digit"},
+    {&Globals::iAnswerDigit2, "quotient, ones digit",
+     "The ones digit of the quotient, above the dividend's ones digit"},
+    {&Globals::iFirstLine, "first product",
+     "The divisor times the tens digit of the quotient, under the dividend's tens digit"},
+    {&Globals::iSecondLine, "first difference",
+     "The dividend's tens digit less the first product, with the ones digit brought down"},
+    {&Globals::iThirdLine, "second product", "The divisor times the ones digit of the quotient"},
+    {&Globals::iFourthLine, "second difference", "The first difference less the second product"},
+    {&Globals::iRemainder, "remainder", "The remainder, beside the quotient after the letter r"},
+};
+
+const SpokenPlace *spokenPlace(qint32 Globals::*expected)
+{
+    for (const SpokenPlace &p : kSpokenPlaces)
+        if (p.expected == expected)
+            return &p;
+    return nullptr;
 }
 
 } // namespace
@@ -201,11 +231,27 @@ LongDivisionWindow::LongDivisionWindow(const LongDivisionLayout &layout)
     StaticText4->hide();
 
     BevelButton1 = button(c, "BevelButton1", "Tip", layout.BevelButton1, 10);
-    BevelButton1->setFocusPolicy(Qt::NoFocus);
+    // A click on "Tip" leaves the focus in the blank being filled; Tab still reaches it, so
+    // the tips can be opened without a mouse too.
+    BevelButton1->setFocusPolicy(Qt::TabFocus);
 
     Timer3 = new QTimer(this);
     Timer3->setObjectName("Timer3");
     Timer3->setInterval(333);
+
+    // What a screen reader says. The blanks say which place of the working they are; the
+    // labels are named by their texts.
+    for (size_t i = 0; i < m_expected.size(); ++i)
+        if (const SpokenPlace *p = spokenPlace(m_expected[i]))
+            Accessibility::describe(m_blanks[int(i)], p->name, p->description);
+    Accessibility::describe(StaticText1, QString(), "The dividend");
+    Accessibility::describe(StaticText2, QString(), "The divisor");
+    Accessibility::describe(PushButton1, QString(),
+                            "Checks every blank of the working; takes the Return key");
+    Accessibility::describe(
+        PushButton2, QString(),
+        "Shows the correct answer, then goes on to the next problem; takes the Return key");
+    Accessibility::describe(BevelButton1, QString(), "Shows tips for long division");
 
     connect(PushButton1, &QPushButton::clicked, this, &LongDivisionWindow::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &LongDivisionWindow::PushButton2_Action);
@@ -248,6 +294,19 @@ void LongDivisionWindow::loadNextProblem()
     mGetProblem();
     StaticText1->setText(QString::number(mGlobals.iPrimaryFactorIs));
     StaticText2->setText(QString::number(mGlobals.iSecondaryFactorIs));
+    Accessibility::setStatus(this, QString::number(mGlobals.iPrimaryFactorIs) + " divided by " +
+                                       QString::number(mGlobals.iSecondaryFactorIs) +
+                                       ": fill in every blank, then press Return.");
+}
+
+QString LongDivisionWindow::spokenAnswer() const
+{
+    QString answer = QString::number(mGlobals.iPrimaryFactorIs) + " / " +
+                     QString::number(mGlobals.iSecondaryFactorIs) + " = " +
+                     QString::number(10 * mGlobals.iAnswerDigit1 + mGlobals.iAnswerDigit2);
+    if (blank("EditField7"))
+        answer += " r " + QString::number(mGlobals.iRemainder);
+    return answer;
 }
 
 void LongDivisionWindow::clearBlanks()
@@ -288,7 +347,10 @@ void LongDivisionWindow::PushButton1_Action()
             clearBlanks();
             EditField1->setFocus();
             loadNextProblem();
+            Accessibility::announce(StaticText8, "Right! Next: " + StaticText1->text() + " divided by " +
+                                                     StaticText2->text() + ".");
         } else {
+            Accessibility::announce(StaticText8, "Right!");
             endRound();
         }
         return;
@@ -301,12 +363,15 @@ void LongDivisionWindow::PushButton1_Action()
     PushButton2->setEnabled(true);
     PushButton2->show();
     Timer3->start();
+    // The banner blinks in red and the wrong-answer sound plays; a screen reader says it too.
+    Accessibility::announce(StaticText3, "Not right. Press Return to show the correct answer.");
 }
 
 void LongDivisionWindow::PushButton2_Action()
 {
     if (PushButton2->text() == kShowCorrectAnswer) {
         play(Resources::beepSnd());
+        QStringList corrected;
         for (int i = 0; i < m_blanks.size(); ++i) {
             QLineEdit *b = m_blanks[i];
             const QString want = expectedText(i);
@@ -314,12 +379,16 @@ void LongDivisionWindow::PushButton2_Action()
                 setTextColour(b, QPalette::Text, red);
                 b->setText(want);
                 b->repaint();
+                corrected.append(b->accessibleName());
             }
         }
         for (QLineEdit *b : m_blanks)
             b->setReadOnly(true);
         StaticText4->show();
         PushButton2->setText(kContinue);
+        // The corrected blanks are shown in red; a screen reader names them.
+        Accessibility::announce(StaticText4, "The correct answer was " + spokenAnswer() + ". Corrected: " +
+                                                 corrected.join("; ") + ". Press Return to go on.");
         return;
     }
 

@@ -147,6 +147,8 @@ protected:
     // Moves a blank sideways to its place for the problem; its top and height stay.
     static void fitBlank(QLineEdit *blank, int left, int width, int maxLength);
     QLineEdit *blank(const char *name) const;
+    // The problem with its answer as a screen reader says it: "81 / 3 = 27", "92 / 8 = 11 r 4".
+    QString spokenAnswer() const;
 
 private:
     void loadNextProblem();

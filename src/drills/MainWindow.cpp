@@ -1,5 +1,6 @@
 #include "drills/MainWindow.h"
 
+#include "app/Accessibility.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
 #include "app/Windows.h"
@@ -173,6 +174,17 @@ MainWindow::MainWindow()
     Timer2->setObjectName("Timer2");
     Timer2->setInterval(250);
 
+    // What a screen reader says. The labels are named by their texts; the answer field says
+    // which problem it answers (see fillTexts).
+    Accessibility::describe(EditField1, "your answer", QString());
+    Accessibility::describe(StaticText5, QString(), "The problem");
+    Accessibility::describe(BevelButton1, QString(), "Checks the answer");
+    Accessibility::describe(PushButton1, QString(), "Checks the answer; takes the Return key");
+    Accessibility::describe(StaticText10, QString(), "The correct answer");
+    Accessibility::describe(StaticText15, QString(), "The check by multiplication");
+    Accessibility::describe(BevelButton2, QString(), "Goes on to the next problem");
+    Accessibility::describe(PushButton2, QString(), "Goes on to the next problem; takes the Return key");
+
     connect(PushButton1, &QPushButton::clicked, this, &MainWindow::PushButton1_Action);
     connect(BevelButton1, &QPushButton::clicked, this, &MainWindow::BevelButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &MainWindow::PushButton2_Action);
@@ -188,6 +200,14 @@ void MainWindow::fillTexts()
     StaticText5->setText(QString::number(p) + " / " + QString::number(d) + " = ");
     StaticText10->setText(QString::number(p) + " / " + QString::number(d) + " = " + QString::number(q));
     StaticText15->setText(QString::number(d) + " X " + QString::number(q) + " = " + QString::number(p));
+    EditField1->setAccessibleDescription("What is " + spokenProblem() +
+                                         "? Type the answer, then press Return.");
+}
+
+QString MainWindow::spokenProblem() const
+{
+    return QString::number(mGlobals.iPrimaryFactorIs) + " divided by " +
+           QString::number(mGlobals.iSecondaryFactorIs);
 }
 
 void MainWindow::setAnswerControlsEnabled(bool enabled)
@@ -207,6 +227,7 @@ void MainWindow::Event_Open()
     startClock(StaticText4);
     mSimpleGetProb();
     fillTexts();
+    Accessibility::setStatus(this, spokenProblem());
     PushButton2->setEnabled(false);
     // The round can be played from the keyboard alone.
     EditField1->setFocus();
@@ -235,6 +256,7 @@ void MainWindow::PushButton1_Action()
         mSimpleGetProb();
         EditField1->clear();
         fillTexts();
+        Accessibility::announce(StaticText1, "Right!");
         if (mGlobals.iRemainingProbs < 1) {
             Windows::show<EndGame>();
             close();
@@ -251,6 +273,8 @@ void MainWindow::PushButton1_Action()
     setContentSize(kWidth, kExpanded);
     mGlobals.iHighlightValue = 0;
     Timer2->start();
+    // The panel is seen and the wrong-answer sound heard; a screen reader says it too.
+    Accessibility::announce(StaticText10, "Not right: the correct answer was " + StaticText10->text());
 }
 
 void MainWindow::BevelButton1_Action()
@@ -290,6 +314,8 @@ void MainWindow::Timer2_Action()
         setTextColour(StaticText15, kBlack);
         break;
     case 15:
+        if (!PushButton2->isEnabled())
+            Accessibility::announce(BevelButton2, "Press Return to go on.");
         PushButton2->setEnabled(true);
         BevelButton2->setEnabled(true);
         play(Resources::SelectCongaHi());
@@ -323,6 +349,7 @@ void MainWindow::PushButton2_Action()
     EditField1->clear();
     StaticText9->setFont(zFont("Geneva", 24));
     fillTexts();
+    Accessibility::setStatus(this, spokenProblem());
     EditField1->setFocus();
 }
 

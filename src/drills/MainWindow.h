@@ -55,5 +55,7 @@ public:
 private:
     // Writes the problem, the fact with its quotient and the check for the current problem.
     void fillTexts();
+    // The problem on screen as a screen reader says it: "72 divided by 9".
+    QString spokenProblem() const;
     void setAnswerControlsEnabled(bool enabled);
 };

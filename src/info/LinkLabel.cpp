@@ -1,12 +1,18 @@
 #include "info/LinkLabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(parent)
 {
     // Texts and addresses are shown as they are, never read as markup.
     setTextFormat(Qt::PlainText);
     setText(text);
+    // Tab reaches a link, a click does not move the focus to it.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void LinkLabel::setLinkColour(const QColor &colour)
@@ -46,4 +52,31 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
         return;
     m_pressed = false;
     emit activated();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        emit activated();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void LinkLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The link that Space or Return would follow is framed.
+    QPainter p(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = contentsRect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
 }

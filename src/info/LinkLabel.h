@@ -4,7 +4,8 @@
 
 // A plain label used as a link. The pointer turns into the pointing finger while it is over
 // the label; a press on the label is taken, and the release that follows performs the link,
-// wherever the pointer is by then.
+// wherever the pointer is by then. From the keyboard, Tab reaches the label and Space or
+// Return performs the link.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ protected:
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_pressed = false;

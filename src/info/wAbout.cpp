@@ -1,5 +1,6 @@
 #include "info/wAbout.h"
 
+#include "app/Accessibility.h"
 #include "app/BuildConfig.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
@@ -96,6 +97,13 @@ wAbout::wAbout()
 
     stTalliboxInfo = label<LinkLabel>(content(), "stTalliboxInfo", "-", 49, 176, 381, 40);
     stTalliboxInfo->setWordWrap(true);
+
+    // What a screen reader says: the links are named by their texts.
+    Accessibility::describe(Canvas1, "Zorvadi Developers", "The maker's name");
+    Accessibility::describe(StaticText5, QString(), "Link: opens the program's web page in the browser");
+    Accessibility::describe(StaticText7, QString(), "Link: writes a message to the support address");
+    Accessibility::describe(stTalliboxInfo, QString(),
+                            "Link: opens the score collector's web page in the browser");
 
     connect(StaticText5, &LinkLabel::activated, this, &wAbout::StaticText5_Action);
     connect(StaticText7, &LinkLabel::activated, this, &wAbout::StaticText7_Action);

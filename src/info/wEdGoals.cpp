@@ -1,5 +1,6 @@
 #include "info/wEdGoals.h"
 
+#include "app/Accessibility.h"
 #include "app/Fonts.h"
 
 #include <QPlainTextEdit>
@@ -27,6 +28,8 @@ wEdGoals::wEdGoals()
     EditField1->setPlainText(goalsText());
     // The reader may scroll and select, never change the text.
     EditField1->setReadOnly(true);
+    EditField1->setTabChangesFocus(true);
+    Accessibility::describe(EditField1, "educational goals", "The educational goals that Zorvadi supports");
 }
 
 QString wEdGoals::goalsText()

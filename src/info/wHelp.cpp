@@ -1,5 +1,6 @@
 #include "info/wHelp.h"
 
+#include "app/Accessibility.h"
 #include "app/BuildConfig.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
@@ -47,6 +48,18 @@ wHelp::wHelp()
     pal.setColor(QPalette::Window, Qt::white);
     content()->setPalette(pal);
 
+    // Made in the order Tab walks them: the topics from the top, the text, the web address.
+    for (int i = 0; i < sectionCount; ++i) {
+        auto *l = new LinkLabel(sectionCaption(i), content());
+        l->setObjectName(QStringLiteral("SectionLabel%1").arg(i + 1));
+        l->setGeometry(20, 32 + 30 * i, 175, 20);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->setFont(zFont("Geneva", 12));
+        l->setLinkColour(QColor(0, 0, 0xff));
+        connect(l, &LinkLabel::activated, this, [this, i] { showSection(i); });
+        sectionLabels[i] = l;
+    }
+
     EditField1 = new QPlainTextEdit(content());
     EditField1->setObjectName("EditField1");
     EditField1->setGeometry(201, 8, 493, 461);
@@ -70,16 +83,12 @@ wHelp::wHelp()
     StaticText1->setLinkColour(QColor(0xff, 0, 0));
     connect(StaticText1, &LinkLabel::activated, this, &wHelp::StaticText1_Action);
 
-    for (int i = 0; i < sectionCount; ++i) {
-        auto *l = new LinkLabel(sectionCaption(i), content());
-        l->setObjectName(QStringLiteral("SectionLabel%1").arg(i + 1));
-        l->setGeometry(20, 32 + 30 * i, 175, 20);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        l->setFont(zFont("Geneva", 12));
-        l->setLinkColour(QColor(0, 0, 0xff));
-        connect(l, &LinkLabel::activated, this, [this, i] { showSection(i); });
-        sectionLabels[i] = l;
-    }
+    EditField1->setTabChangesFocus(true);
+    // What a screen reader says: the links are named by their captions.
+    Accessibility::describe(EditField1, "help text", "The text of the chosen help topic");
+    Accessibility::describe(StaticText1, QString(), "Link: opens the program's web page in the browser");
+    for (LinkLabel *l : sectionLabels)
+        Accessibility::describe(l, QString(), "Link: shows this help topic");
 }
 
 void wHelp::Event_Open()

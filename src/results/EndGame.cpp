@@ -1,5 +1,6 @@
 #include "results/EndGame.h"
 
+#include "app/Accessibility.h"
 #include "app/App.h"
 #include "app/Clock.h"
 #include "app/Fonts.h"
@@ -109,6 +110,18 @@ EndGame::EndGame()
     // The results graphic lies behind the result lines.
     Canvas2->lower();
 
+    // What a screen reader says. The result lines are named by their texts; the buttons by
+    // their captions, and the two "Print" buttons say which step of printing they are.
+    StaticText5->setBuddy(EditField1);
+    Accessibility::describe(EditField1, "your name", "The name printed on the certificate");
+    Accessibility::describe(StaticText4, QString(), "Date and time of the results");
+    Accessibility::describe(BevelButton1, QString(), "Opens the name section, to print a certificate");
+    Accessibility::describe(BevelButton2, QString(), "Sets up another round");
+    Accessibility::describe(BevelButton3, QString(), "Quits Zorvadi");
+    Accessibility::describe(BevelButton4, QString(), "Prints the certificate");
+    Accessibility::describe(PushButton3, QString(), "Opens the name section");
+    Accessibility::describe(PushButton4, QString(), "Prints the certificate; takes the Return key");
+
     connect(BevelButton1, &QPushButton::clicked, this, &EndGame::BevelButton1_Action);
     connect(PushButton3, &QPushButton::clicked, this, &EndGame::PushButton3_Action);
     connect(BevelButton4, &QPushButton::clicked, this, &EndGame::BevelButton4_Action);
@@ -134,6 +147,10 @@ void EndGame::Event_Open()
     } else {
         StaticText3->hide();
     }
+    QString results = StaticText1->text() + ", " + StaticText2->text();
+    if (mGlobals.isTimerOn)
+        results += " " + StaticText3->text();
+    Accessibility::setStatus(this, results);
     if (mGlobals.bTalliboxActive) {
         // With reporting on the name section opens at once, and only once.
         BevelButton1->hide();

@@ -217,9 +217,10 @@ void tst_longdivision::opening()
         QVERIFY(!blank(w, name)->isReadOnly());
         QCOMPARE(textColour(blank(w, name)), QColor(0, 0, 0));
     }
-    // Ready for the keyboard: the quotient's first digit has the focus, the Tip button never.
+    // Ready for the keyboard: the quotient's first digit has the focus. A click on the Tip
+    // button never takes it away from the blanks; only Tab reaches that button.
     QCOMPARE(QApplication::focusWidget(), blank(w, "EditField1"));
-    QCOMPARE(control<QPushButton>(w, "BevelButton1")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(control<QPushButton>(w, "BevelButton1")->focusPolicy(), Qt::TabFocus);
 }
 
 void tst_longdivision::drawing_data()
