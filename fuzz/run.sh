@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
+# and runs each for a bounded time, starting from our seeds and from what earlier runs in the
+# same build folder found. Exits non-zero when a target finds a fault; the input that shows it
+# is kept as <build>/findings/<target>-crash-... (replay: <build>/fuzz_<target> <that file>).
+#
+#   bash fuzz/run.sh                  # every target, 45 s each
+#   bash fuzz/run.sh 3600 key_file    # one target for an hour
+#   bash fuzz/run.sh --measure        # timings of the key file reader and the receiving side
+#
+# FUZZ_BUILD_DIR picks the build folder (default build-fuzz); FUZZ_ARGS adds libFuzzer options
+# (e.g. FUZZ_ARGS="-runs=10000000").
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${FUZZ_BUILD_DIR:-build-fuzz}
+
+cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++}" >/dev/null
+cmake --build "$build" -j"$(nproc)" >/dev/null
+
+if [ "${1:-}" = "--measure" ]; then
+    exec "$build/measure_inputs"
+fi
+
+seconds=${1:-45}
+shift || true
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+    targets=(udp_receive group_address key_file scrambler)
+fi
+
+declare -A max_len=([udp_receive]=16384 [group_address]=1024 [key_file]=8192 [scrambler]=4096)
+
+bash fuzz/corpus/make-seeds.sh fuzz/corpus
+mkdir -p "$build/findings"
+status=0
+for target in "${targets[@]}"; do
+    corpus="$build/corpus/$target"
+    log="$build/fuzz_$target.log"
+    mkdir -p "$corpus"
+    # The first folder keeps what the run finds new; the seeds are only read.
+    # shellcheck disable=SC2086
+    if "$build/fuzz_$target" "$corpus" "fuzz/corpus/$target" \
+        -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len="${max_len[$target]:-4096}" \
+        -print_final_stats=1 -artifact_prefix="$build/findings/$target-" ${FUZZ_ARGS:-} >"$log" 2>&1; then
+        runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+        echo "fuzz_$target: no finding in ${runs:-?} runs (${seconds} s), corpus $(ls "$corpus" | wc -l) inputs"
+    else
+        echo "fuzz_$target: FOUND A FAULT; the report ends:"
+        tail -n 60 "$log"
+        status=1
+    fi
+done
+exit $status
