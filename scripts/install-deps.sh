@@ -13,6 +13,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick poppler-utils iproute2 util-linux
   # hardening checks: clang for libFuzzer and the sanitizers
   clang libclang-rt-14-dev
+  # the start-up benchmark (bench/run.sh): its X map watcher and the file-open trace
+  libxcb1-dev strace
 )
 
 missing=()
