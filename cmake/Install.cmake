@@ -16,6 +16,8 @@ else()
 endif()
 
 install(TARGETS zorvadi RUNTIME DESTINATION ${ZORVADI_APP_DIR}/bin)
+# The audio output module, loaded by the program from its own folder when it plays a sound.
+install(TARGETS zorvadi_audio LIBRARY DESTINATION ${ZORVADI_APP_DIR}/bin)
 if(TARGET tallibox)
   install(TARGETS tallibox RUNTIME DESTINATION ${ZORVADI_APP_DIR}/bin)
 endif()

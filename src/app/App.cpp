@@ -14,8 +14,14 @@
 #include "resources/Resources.h"
 
 #include <QAction>
-#include <QWindow>
 #include <QDir>
+#include <QIconEngine>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QWindow>
+#include <optional>
 
 namespace {
 std::function<std::optional<qint32>()> &versionQuery()
@@ -34,6 +40,75 @@ bool &quitFlag()
     static bool q = false;
     return q;
 }
+
+// The icon of a menu bar's overflow button, read from the style when it is first drawn.
+class OverflowIconEngine : public QIconEngine
+{
+public:
+    OverflowIconEngine(QStyle *style, QStyle::StandardPixmap which, Qt::LayoutDirection direction)
+        : m_style(style), m_which(which), m_direction(direction)
+    {
+    }
+    QIconEngine *clone() const override { return new OverflowIconEngine(m_style, m_which, m_direction); }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    bool isNull() override { return false; }
+
+private:
+    QIcon &icon()
+    {
+        if (!m_icon) {
+            QStyleOption option;
+            option.direction = m_direction;
+            m_icon = m_style ? m_style->standardIcon(m_which, &option) : QIcon();
+        }
+        return *m_icon;
+    }
+    QPointer<QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    Qt::LayoutDirection m_direction;
+    std::optional<QIcon> m_icon;
+};
+
+// The platform's own style with one difference: every menu bar asks for the icon of its
+// overflow button when it is built, and the style reads that icon from files through the image
+// reader, which loads every image format plugin on the way. The button shows only when a menu
+// bar is too narrow for its menus, so the icon is read when it is first drawn instead.
+class ProgramStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton) {
+            Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
+            if (option)
+                direction = option->direction;
+            else if (widget)
+                direction = widget->layoutDirection();
+            return QIcon(new OverflowIconEngine(baseStyle(), which, direction));
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
 } // namespace
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
@@ -41,6 +116,9 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationName("Zorvadi");
     setApplicationVersion(BuildConfig::version);
     setQuitOnLastWindowClosed(false);
+    // The style chosen as usual (platform, -style, QT_STYLE_OVERRIDE), wrapped as above.
+    if (QStyle *base = QStyleFactory::create(style()->name()))
+        setStyle(new ProgramStyle(base));
     installFontSubstitutions();
     Menu::instance();
     connect(this, &QGuiApplication::focusWindowChanged, this, [] { updateMenus(); });

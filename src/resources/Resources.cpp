@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+#include <QMetaObject>
 #include <memory>
 #include <optional>
 
@@ -44,6 +44,22 @@ QString fileIn(const QString &fileName)
     return dir.isEmpty() ? QString() : QDir(dir).filePath(fileName);
 }
 
+// Reads a picture file. Qt's own BMP reader is asked first and alone: left to itself, the image
+// reader would load every image format plugin (JPEG, GIF, SVG ...) to ask whether one of them
+// reads BMP, which costs the first window time and memory. Only a file that reader cannot read
+// goes the usual way through the plugins, so no file reads differently from before.
+QImage readPicture(const QString &path)
+{
+    QImageReader bmp(path, "bmp");
+    bmp.setAutoDetectImageFormat(false);
+    QImage image = bmp.read();
+    if (image.isNull()) {
+        QImageReader any(path, "bmp");
+        image = any.read();
+    }
+    return image;
+}
+
 struct PictureCache {
     const char *file;
     std::optional<QPixmap> picture;
@@ -58,8 +74,7 @@ struct PictureCache {
         if (!picture) {
             const QString path = fileIn(QString::fromLatin1(file));
             if (!path.isEmpty() && QFileInfo(path).isFile()) {
-                QImageReader reader(path, "bmp");
-                QImage image = reader.read();
+                QImage image = readPicture(path);
                 if (!image.isNull())
                     picture = QPixmap::fromImage(std::move(image));
             }
@@ -130,6 +145,22 @@ struct TextCache {
     }
 };
 
+// The sound effects come from the audio output module beside the executable, loaded when the
+// first sound plays: the audio libraries are many and large, and the program needs none of them
+// until then. Without the module the program is silent.
+QObject *createSoundEffect(const QString &path)
+{
+    using Create = QObject *(*)(const QString &);
+    static const Create create = [] {
+        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/zorvadi_audio"));
+        const auto entry = reinterpret_cast<Create>(module.resolve("zorvadiCreateSoundEffect"));
+        if (!entry)
+            module.unload(); // not our audio output: nothing stays loaded
+        return entry;
+    }();
+    return create ? create(path) : nullptr;
+}
+
 } // namespace
 
 Sound::Sound(const QString &name, const QString &path) : m_name(name), m_path(path) {}
@@ -148,11 +179,10 @@ void Sound::Play()
         recorder()(m_name);
         return;
     }
-    if (!m_effect) {
-        m_effect = new QSoundEffect;
-        m_effect->setSource(QUrl::fromLocalFile(m_path));
-    }
-    m_effect->play();
+    if (!m_effect)
+        m_effect = createSoundEffect(m_path);
+    if (m_effect)
+        QMetaObject::invokeMethod(m_effect, "play");
 }
 
 void play(Sound *sound)

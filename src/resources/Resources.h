@@ -4,10 +4,11 @@
 #include <QString>
 #include <functional>
 
-class QSoundEffect;
+class QObject;
 
 // One of the program's sounds. The sound data is checked when the resource loads; the audio
-// output is opened only when the sound is first played.
+// output (a module loaded with the first sound played) is opened only when the sound is first
+// played.
 class Sound
 {
 public:
@@ -24,7 +25,7 @@ public:
 private:
     QString m_name;
     QString m_path;
-    QSoundEffect *m_effect = nullptr;
+    QObject *m_effect = nullptr; // the audio output's sound effect, made on first play
 };
 
 // Plays a sound if there is one; a missing sound is silent.

@@ -17,8 +17,10 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 
 // A window that counts its open and close steps, to watch the window-instance rule.
@@ -48,6 +50,7 @@ private slots:
     void onlyTheSetupWindowOpensAtStartup();
 
     void menuBarHoldsTheItemsInOrder();
+    void menuBarOverflowButtonShowsTheStylesIcon();
     void menuEnablingFollowsTheFrontWindow_data();
     void menuEnablingFollowsTheFrontWindow();
     void menuCommandsShowTheirWindowOnce_data();
@@ -190,6 +193,22 @@ void tst_app::menuBarHoldsTheItemsInOrder()
     wHelp *help = Windows::show<wHelp>();
     QVERIFY(help->menuBar() != w->menuBar());
     QVERIFY(help->menuBar()->findChildren<QMenu *>().first()->actions().contains(m.FileEndThisRound));
+}
+
+void tst_app::menuBarOverflowButtonShowsTheStylesIcon()
+{
+    // The icon of the button a menu bar shows when its menus do not fit is read only when it is
+    // drawn; it must still be the platform style's own picture.
+    chooseLevel *w = Windows::show<chooseLevel>();
+    auto *button = w->menuBar()->findChild<QToolButton *>("qt_menubar_ext_button");
+    QVERIFY(button);
+    QVERIFY(!button->icon().isNull());
+    auto *proxy = qobject_cast<QProxyStyle *>(QApplication::style());
+    QStyle *own = proxy ? proxy->baseStyle() : QApplication::style();
+    const QIcon expected = own->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QVERIFY(!expected.pixmap(16).isNull());
+    QCOMPARE(button->icon().pixmap(16).toImage(), expected.pixmap(16).toImage());
+    QCOMPARE(button->icon().actualSize(QSize(64, 64)), expected.actualSize(QSize(64, 64)));
 }
 
 void tst_app::menuEnablingFollowsTheFrontWindow_data()

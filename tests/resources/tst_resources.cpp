@@ -26,6 +26,7 @@ private slots:
     void soundLoadsOnceAndIsShared();
     void missingSoundIsTriedOnlyOnce();
     void notASoundGivesNothing();
+    void audioOutputLoadsWithTheFirstSoundPlayed();
 
     void textIsReadWholeAsRawBytes();
     void missingTextIsTriedOnlyOnce();
@@ -169,6 +170,27 @@ void tst_resources::notASoundGivesNothing()
     QVERIFY(!Resources::chime());
     QVERIFY(QDir(m_dir->path()).mkdir("continueSnd.wav"));
     QVERIFY(!Resources::continueSnd());
+}
+
+void tst_resources::audioOutputLoadsWithTheFirstSoundPlayed()
+{
+    QFile maps("/proc/self/maps");
+    if (!maps.open(QIODevice::ReadOnly))
+        QSKIP("no /proc/self/maps to see the loaded libraries in");
+    auto audioModuleLoaded = [] {
+        QFile f("/proc/self/maps");
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains("libzorvadi_audio");
+    };
+    // Nothing in this test program has played a sound yet: the audio output is not loaded,
+    // and loading a sound does not load it either.
+    writeWav("WrongAnswerSnd.wav");
+    Sound *sound = Resources::WrongAnswerSnd();
+    QVERIFY(sound);
+    QVERIFY(!audioModuleLoaded());
+    // Playing it (to the real audio output, no recorder) loads the module beside the program.
+    SoundOutput::setRecorder({});
+    sound->Play();
+    QVERIFY(audioModuleLoaded());
 }
 
 void tst_resources::textIsReadWholeAsRawBytes()
