@@ -4,13 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLibrary>
 #include <QMetaObject>
 #include <memory>
 #include <optional>
 
-namespace {
+namespace
+{
 
 QString &folderOverride()
 {
@@ -60,6 +62,38 @@ QImage readPicture(const QString &path)
     return image;
 }
 
+// Whether pictures are shown on a high-density screen (two or more pixels to a point).
+bool highDensity()
+{
+    return qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
+}
+
+// A picture of the catalogue, read from its file. On a high-density screen the same picture
+// drawn at two pixels a point ("pSideBars@2x.bmp" beside "pSideBars.bmp") is taken instead
+// when it is there; it keeps the design size in points, so it is drawn as large, only finer.
+// The picture's own file decides whether there is a picture at all.
+std::optional<QPixmap> loadPicture(const QString &file)
+{
+    const QString path = fileIn(file);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return std::nullopt;
+    if (highDensity()) {
+        const QString fine = fileIn(QString(file).insert(file.lastIndexOf(u'.'), QLatin1String("@2x")));
+        if (QFileInfo(fine).isFile()) {
+            QImage image = readPicture(fine);
+            if (!image.isNull()) {
+                QPixmap picture = QPixmap::fromImage(std::move(image));
+                picture.setDevicePixelRatio(2);
+                return picture;
+            }
+        }
+    }
+    QImage image = readPicture(path);
+    if (image.isNull())
+        return std::nullopt;
+    return QPixmap::fromImage(std::move(image));
+}
+
 struct PictureCache {
     const char *file;
     std::optional<QPixmap> picture;
@@ -71,14 +105,8 @@ struct PictureCache {
             picture.reset();
             generation = ::generation();
         }
-        if (!picture) {
-            const QString path = fileIn(QString::fromLatin1(file));
-            if (!path.isEmpty() && QFileInfo(path).isFile()) {
-                QImage image = readPicture(path);
-                if (!image.isNull())
-                    picture = QPixmap::fromImage(std::move(image));
-            }
-        }
+        if (!picture)
+            picture = loadPicture(QString::fromLatin1(file));
         return picture ? &*picture : nullptr;
     }
 };

@@ -6,9 +6,20 @@
 namespace Drawing
 {
 
+namespace
+{
+int scale = 1;
+}
+
+void setScale(int pixelsPerPoint)
+{
+    scale = pixelsPerPoint;
+}
+
 QImage canvas(int width, int height, QColor fill, QImage::Format format)
 {
-    QImage image(width, height, format);
+    QImage image(width * scale, height * scale, format);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
 }

@@ -11,8 +11,11 @@
 namespace Drawing
 {
 
-// A blank picture filled with one colour.
+// A blank picture filled with one colour, width x height in points. At a scale of 2 it has
+// twice as many pixels each way and a device pixel ratio of 2, so everything painted on it in
+// points comes out twice as fine (the "@2x" pictures for high-density screens).
 QImage canvas(int width, int height, QColor fill, QImage::Format format = QImage::Format_RGB32);
+void setScale(int pixelsPerPoint);
 
 // Sets up a painter for smooth shapes and text.
 void prepare(QPainter &p);

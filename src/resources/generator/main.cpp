@@ -1,5 +1,6 @@
 // Draws the program's pictures and synthesises its sounds into the Resources folder given on
 // the command line. Runs at build time without a display.
+#include "Drawing.h"
 #include "Pictures.h"
 #include "Sounds.h"
 
@@ -73,9 +74,20 @@ int main(int argc, char *argv[])
         {"WrongAnswerSnd.wav", Sounds::wrongAnswer, -8.0, 0.05},
     };
 
+    // Every picture at its design size, one pixel a point, under the name the program asks
+    // for; and the same drawing at two pixels a point beside it ("pSideBars@2x.bmp"), which
+    // the program prefers on a high-density screen.
     bool ok = true;
-    for (const Picture &pic : pictures)
-        ok &= save(pic.draw(), out.filePath(QLatin1String(pic.file)), "BMP");
+    for (int scale : {1, 2}) {
+        Drawing::setScale(scale);
+        for (const Picture &pic : pictures) {
+            QString file = QLatin1String(pic.file);
+            if (scale > 1)
+                file.insert(file.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(scale));
+            ok &= save(pic.draw(), out.filePath(file), "BMP");
+        }
+    }
+    Drawing::setScale(1);
     ok &= save(Pictures::appIcon(), out.filePath(QStringLiteral("zorvadi.png")), "PNG");
     for (const Sound &s : sounds)
         ok &= write(Sounds::toWave(s.make(), s.peakDb, s.fadeOut), out.filePath(QLatin1String(s.file)));
