@@ -160,10 +160,10 @@ struct TreeSample {
     int procs = 0;
 };
 
-TreeSample sampleTree(int root)
+TreeSample sampleProcesses(const std::vector<int> &pids)
 {
     TreeSample t;
-    for (int pid : processTree(root)) {
+    for (int pid : pids) {
         ProcStat st;
         if (!procStat(pid, st))
             continue;
@@ -183,6 +183,11 @@ TreeSample sampleTree(int root)
         }
     }
     return t;
+}
+
+TreeSample sampleTree(int root)
+{
+    return sampleProcesses(processTree(root));
 }
 
 double ticksToMs(long long ticks)
@@ -325,9 +330,17 @@ int launch(int argc, char **argv)
     long long lastTicks = -1, lastSchedNs = 0;
     double lastChange = 0, rssKib = -1;
     int procs = 0;
+    std::vector<int> tree;
+    double treeAge = -1e9;
     for (;;) {
         const double now = monotonicMs() - tMap;
-        const TreeSample s = sampleTree(child);
+        // Looking through every process for the tree is the dear part of a sample: it is done
+        // twice a second, so that the watcher itself stays small beside the program it watches.
+        if (now - treeAge >= 500) {
+            tree = processTree(child);
+            treeAge = now;
+        }
+        const TreeSample s = sampleProcesses(tree);
         if (s.procs == 0)
             break;
         if (s.ticks != lastTicks) {

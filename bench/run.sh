@@ -200,9 +200,9 @@ check_files() {
   [ -s "$f" ] || return
   local resdir
   resdir=$(readlink -f "$(dirname "$PROGRAM")/../Resources")
-  echo "  zorvadi, program files looked at before the first window:"
-  awk -F'\t' -v res="$resdir/" -v bindir="$(dirname "$PROGRAM")/" '
-    index($2, res) == 1 || index($2, bindir) == 1 { if (!seen[$2]++) printf "    %-4s %s\n", $1, $2 }' "$f"
+  echo "  zorvadi, its own files (resources, key file) opened before the first window:"
+  awk -F'\t' -v res="$resdir/" -v key="$(dirname "$PROGRAM")/TalliboxKeyFile" '
+    index($2, res) == 1 || $2 == key { if (!seen[$2]++) printf "    %-4s %s\n", $1, $2 }' "$f"
   local bad
   bad=$(awk -F'\t' -v res="$resdir/" 'index($2, res) == 1 {
           name = substr($2, length(res) + 1)
@@ -289,7 +289,7 @@ fi
   echo
   printf "%-34s %-24s %-24s %-8s %-9s %s\n" "median (min-max) of $RUNS runs" "floor" "zorvadi" "ratio" "target" ""
   median_line "time to first window, ms" 3 1 1 1 1.15
-  median_line "  CPU until the window (sched.), ms" 13 1 1 1 ""
+  median_line "  CPU until window (sched.), ms" 13 1 1 1 ""
   median_line "CPU until settled, ms" 4 1 0 1 2
   median_line "  (scheduler clock), ms" 5 1 1 1 ""
   median_line "RSS 3 s after the window, MiB" 6 1024 1 1 1.3
