@@ -206,7 +206,7 @@ check_files() {
   local bad
   bad=$(awk -F'\t' -v res="$resdir/" 'index($2, res) == 1 {
           name = substr($2, length(res) + 1)
-          if (name ~ /\.wav$/ || name ~ /^ReadMeFirst/ || (name ~ /\.bmp$/ && name != "zorvadi_logo_vert.bmp")) print name }' "$f" | sort -u)
+          if (name ~ /\.wav$/ || name ~ /^ReadMeFirst/ || (name ~ /\.bmp$/ && name !~ /^zorvadi_logo_vert(@2x)?\.bmp$/)) print name }' "$f" | sort -u)
   if [ -n "$bad" ]; then
     echo "  NOT MET: opened before the first window: $(echo $bad)"
   else
