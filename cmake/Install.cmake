@@ -43,10 +43,14 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${ZORVADI_SUPPORT_MAIL}")
 set(CPACK_PACKAGE_VENDOR "The Zorvadi developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Division practice for pupils, with a classroom score collector")
-set(CPACK_PACKAGE_DESCRIPTION "Zorvadi drills simple division facts and long division, with and without
-remainders, keeps score and time, and prints a certificate. With a teacher's key file it reports
-each finished round to the score collector tallibox on the local network.")
+set(CPACK_PACKAGE_DESCRIPTION "Zorvadi drills simple division facts and long division, with and
+without remainders, keeps score and time, and prints a certificate. It can be
+played with the keyboard alone and speaks to screen readers. With a teacher's
+key file it reports each finished round to the score collector tallibox on
+the local network.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The programs go into the package without their debugging information.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
