@@ -25,15 +25,17 @@
 #include <QTest>
 #include <memory>
 
-// The whole program played without a mouse. Every key goes where a real key goes: to the
-// widget that has the keyboard focus (or to the active window when no widget has it), never to
-// a control picked by the test, so a control that Tab cannot reach fails these tests.
+// The whole program played without a mouse. Every key goes where a real key goes: to an open
+// menu, else to the widget that has the keyboard focus, else to the active window; never to a
+// control picked by the test, so a control that Tab cannot reach fails these tests.
 
 namespace
 {
 
 QWidget *keyTarget()
 {
+    if (QWidget *popup = QApplication::activePopupWidget()) // an open menu takes the keys
+        return popup->focusWidget() ? popup->focusWidget() : popup;
     if (QWidget *f = QApplication::focusWidget())
         return f;
     return QApplication::activeWindow();
@@ -113,6 +115,7 @@ private slots:
     void resultsButtonsByTabAndSpace_data();
     void resultsButtonsByTabAndSpace();
     void resultsPrintByKeyboard();
+    void endThisRoundFromTheMenuByKeyboard();
     void helpTopicsByKeyboard();
     void aboutLinksByKeyboard();
 };
@@ -409,6 +412,26 @@ void tst_keyboard::resultsPrintByKeyboard()
     QCOMPARE(w->EditField1->text(), QString("Ann"));
     key(Qt::Key_Tab);
     QCOMPARE(focusName(), QString("BevelButton4"));
+}
+
+void tst_keyboard::endThisRoundFromTheMenuByKeyboard()
+{
+    // Alt alone takes the keyboard to the menu bar; Down opens "File" on its first item.
+    mGlobals.iTotalProbs = mGlobals.iRemainingProbs = 10;
+    mGlobals.mode = "simple";
+    Windows::show<MainWindow>();
+    waitActive<MainWindow>();
+    QCOMPARE(focusName(), QString("EditField1"));
+    QTest::keyPress(keyTarget(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(keyTarget(), Qt::Key_Alt, Qt::NoModifier);
+    TestSupport::settle();
+    key(Qt::Key_Down);
+    QWidget *menu = QApplication::activePopupWidget();
+    QVERIFY2(menu, "no menu opened");
+    QCOMPARE(menu->objectName(), QString("UntitledMenu2"));
+    key(Qt::Key_Return);
+    QVERIFY(!Windows::find<MainWindow>());
+    QVERIFY(Windows::find<chooseLevel>());
 }
 
 void tst_keyboard::helpTopicsByKeyboard()
