@@ -179,14 +179,16 @@ class Screen:
 
     def wait_content_height(self, wid, height, step, retry_key=None):
         deadline = time.monotonic() + WAIT
-        retried = time.monotonic() + 2
+        retry_at = time.monotonic() + 1.5
         while time.monotonic() < deadline:
             if self.content_height(wid) == height:
                 return
-            if retry_key and time.monotonic() > retried:
-                # "OK" was not offered yet when Return came: press it once more.
+            if retry_key and time.monotonic() > retry_at:
+                # "OK" was not offered yet when Return came (a busy computer runs the
+                # feedback's timer late): press it again. A Return too many meets an empty
+                # answer field, which does nothing.
                 self.key(retry_key)
-                retried = deadline
+                retry_at = time.monotonic() + 1.5
             time.sleep(0.05)
         raise Failure(f"{step}: the window's content did not become {height} high "
                       f"(it is {self.content_height(wid)})")
