@@ -13,7 +13,10 @@
 # It prints medians, min-max and the ratios to the floor measured in the same run.
 #
 #   bash bench/run.sh [--runs N] [--idle SECONDS] [--no-build] [--no-strace]
-#                     [--program PATH] [--floor PATH]
+#                     [--nice N] [--program PATH] [--floor PATH]
+#
+# --nice N runs the X server and both programs at that niceness (e.g. -10, as root), so that
+# other work on a busy machine disturbs the wall-clock figures less; both get the same.
 #
 # Builds into build-bench/ (Release); results are kept in build-bench/bench-results/<time>/.
 set -euo pipefail
@@ -25,6 +28,7 @@ IDLE=10
 BUILD_DIR=${BENCH_BUILD_DIR:-build-bench}
 DO_BUILD=1
 DO_STRACE=1
+NICE=0
 PROGRAM=
 FLOOR=
 while [ $# -gt 0 ]; do
@@ -33,14 +37,16 @@ while [ $# -gt 0 ]; do
     --idle) IDLE=$2; shift 2 ;;
     --no-build) DO_BUILD=0; shift ;;
     --no-strace) DO_STRACE=0; shift ;;
+    --nice) NICE=$2; shift 2 ;;
     --program) PROGRAM=$2; shift 2 ;;
     --floor) FLOOR=$2; shift 2 ;;
-    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
+    -h|--help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
     *) echo "unknown option: $1 (try --help)" >&2; exit 2 ;;
   esac
 done
 case "$RUNS" in ''|*[!0-9]*|0) echo "--runs needs a whole number above 0" >&2; exit 2 ;; esac
 case "$IDLE" in ''|*[!0-9]*|0) echo "--idle needs a whole number of seconds above 0" >&2; exit 2 ;; esac
+case "${NICE#-}" in ''|*[!0-9]*) echo "--nice needs a whole number" >&2; exit 2 ;; esac
 
 if [ "$DO_BUILD" = 1 ]; then
   bash scripts/install-deps.sh
@@ -49,6 +55,7 @@ if [ "$DO_BUILD" = 1 ]; then
   cmake --build "$BUILD_DIR" -j"$(nproc)" --target zorvadi zorvadi_floor zorvadi_benchwatch
 fi
 WATCH=$ROOT/$BUILD_DIR/bin/zorvadi_benchwatch
+RUN_WATCH=(nice -n "$NICE" "$WATCH")
 PROGRAM=$(readlink -f "${PROGRAM:-$BUILD_DIR/bin/zorvadi}")
 FLOOR=$(readlink -f "${FLOOR:-$BUILD_DIR/bin/zorvadi_floor}")
 for f in "$WATCH" "$PROGRAM" "$FLOOR"; do
@@ -85,7 +92,7 @@ start_xvfb() {
   for n in $(seq 140 199); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
     rm -f "$WORK/xready"; mkfifo "$WORK/xready"
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset -displayfd 3 3>"$WORK/xready" \
+    nice -n "$NICE" Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset -displayfd 3 3>"$WORK/xready" \
       >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     if read -r -t 15 got <"$WORK/xready" && [ "$got" = "$n" ]; then
@@ -113,7 +120,7 @@ field() { # field NAME "k=v k=v ..." -> v
 run_once() {
   local label=$1 bin=$2 run=$3 round=$4
   local fd wpid line1 line2 pid win idle1="" idle2="" r1 r2 r3
-  exec {fd}< <(exec "$WATCH" launch --timeout 30 -- "$bin" 2>>"$OUT/stderr.$label.log")
+  exec {fd}< <(exec "${RUN_WATCH[@]}" launch --timeout 30 -- "$bin" 2>>"$OUT/stderr.$label.log")
   wpid=$!
   if ! read -r -t 45 -u "$fd" line1 || [ "${line1%% *}" != mapped ]; then
     echo "  $label run $run: no window (${line1:-timeout})" >&2
@@ -161,7 +168,7 @@ run_once() {
 trace_once() {
   local label=$1 bin=$2
   local fd wpid line1 line2 spid child cut
-  exec {fd}< <(exec "$WATCH" launch --timeout 60 --quiet-ms 500 --rss-after-ms 0 -- \
+  exec {fd}< <(exec "${RUN_WATCH[@]}" launch --timeout 60 --quiet-ms 500 --rss-after-ms 0 -- \
     strace -f -ttt -e trace=openat -o "$OUT/openat.$label.trace" "$bin" 2>>"$OUT/stderr.$label.log")
   wpid=$!
   if ! read -r -t 75 -u "$fd" line1 || [ "${line1%% *}" != mapped ]; then
@@ -258,7 +265,7 @@ start_xvfb
 {
   echo "Zorvadi start-up benchmark, $(date '+%Y-%m-%d %H:%M %Z')"
   echo "machine: $(machine)"
-  echo "runs: $RUNS of each, in turn; idle periods of $IDLE s; display $DISPLAY"
+  echo "runs: $RUNS of each, in turn; idle periods of $IDLE s; display $DISPLAY; niceness $NICE"
   echo "program: $PROGRAM"
   echo "floor:   $FLOOR"
   echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -269,7 +276,7 @@ unset WAYLAND_DISPLAY QT_DEBUG_PLUGINS
 : >"$OUT/results.tsv"
 # One unmeasured start of each first, so both find their files in the page cache.
 for bin in "$FLOOR" "$PROGRAM"; do
-  exec {w}< <(exec "$WATCH" launch --timeout 30 --quiet-ms 200 --rss-after-ms 0 -- "$bin" 2>/dev/null)
+  exec {w}< <(exec "${RUN_WATCH[@]}" launch --timeout 30 --quiet-ms 200 --rss-after-ms 0 -- "$bin" 2>/dev/null)
   wp=$!
   if read -r -t 45 -u "$w" l && [ "${l%% *}" = mapped ]; then kill "$(field pid "$l")" 2>/dev/null || true; fi
   wait "$wp" 2>/dev/null || true
