@@ -2,6 +2,7 @@
 
 #include "app/Accessibility.h"
 #include "app/Fonts.h"
+#include "info/ReadingArea.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -12,19 +13,7 @@ wEdGoals::wEdGoals()
     setContentSize(575, 450);
     setDecorations(true);
 
-    EditField1 = new QPlainTextEdit(content());
-    EditField1->setObjectName("EditField1");
-    EditField1->setGeometry(2, 2, 570, 445);
-    EditField1->setFrameShape(QFrame::Box);
-    EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    EditField1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    EditField1->setAttribute(Qt::WA_MacShowFocusRect, false);
-    EditField1->setFont(zFont("Geneva", 12));
-    QPalette ep = EditField1->palette();
-    ep.setColor(QPalette::Base, Qt::white);
-    ep.setColor(QPalette::Text, Qt::black);
-    EditField1->setPalette(ep);
+    EditField1 = makeReadingArea(content(), QRect(2, 2, 570, 445));
     EditField1->setPlainText(goalsText());
     // The reader may scroll and select, never change the text.
     EditField1->setReadOnly(true);

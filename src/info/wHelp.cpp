@@ -5,6 +5,7 @@
 #include "app/Fonts.h"
 #include "app/Globals.h"
 #include "info/LinkLabel.h"
+#include "info/ReadingArea.h"
 #include "resources/Resources.h"
 
 #include <QDesktopServices>
@@ -60,20 +61,7 @@ wHelp::wHelp()
         sectionLabels[i] = l;
     }
 
-    EditField1 = new QPlainTextEdit(content());
-    EditField1->setObjectName("EditField1");
-    EditField1->setGeometry(201, 8, 493, 461);
-    EditField1->setReadOnly(true);
-    EditField1->setFrameShape(QFrame::Box);
-    EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    EditField1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    EditField1->setAttribute(Qt::WA_MacShowFocusRect, false);
-    EditField1->setFont(zFont("Geneva", 12));
-    QPalette ep = EditField1->palette();
-    ep.setColor(QPalette::Base, Qt::white);
-    ep.setColor(QPalette::Text, Qt::black);
-    EditField1->setPalette(ep);
+    EditField1 = makeReadingArea(content(), QRect(201, 8, 493, 461));
 
     StaticText1 = new LinkLabel("-", content());
     StaticText1->setObjectName("StaticText1");
