@@ -63,17 +63,19 @@ struct Model {
     {
         QByteArray &b = buffer[sender];
         b += bytes;
-        while (b.size() >= 4) {
-            const int32_t length = bigEndian(b, 0);
+        qsizetype at = 0; // where the next packet starts
+        while (b.size() - at >= 4) {
+            const int32_t length = bigEndian(b, at);
             if (length < 8 || length > largestPacket) {
-                b.clear();
+                at = b.size();
                 break;
             }
-            if (b.size() < length)
+            if (b.size() - at < length)
                 break;
-            messages[sender].push_back({bigEndian(b, 4), b.mid(8, length - 8)});
-            b = b.mid(length);
+            messages[sender].push_back({bigEndian(b, at + 4), b.mid(at + 8, length - 8)});
+            at += length;
         }
+        b = b.mid(at);
         if (b.size() > largestPacket)
             b.clear();
     }
