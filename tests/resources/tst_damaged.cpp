@@ -506,7 +506,7 @@ void tst_damaged::damagedSoundsGoToTheAudioOutput()
     waited.start();
     while (waited.elapsed() < 500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    Resources::setFolder(QString()); // releases them
+    Resources::releaseSounds();
     TestSupport::settle();
 }
 
