@@ -38,7 +38,7 @@ import sys
 import time
 
 SCREEN = "-screen 0 1280x1024x24"
-SETTLE = 5.0  # seconds the window flow may take to settle after a step (a busy computer is slow)
+SETTLE = 10.0  # seconds the window flow may take to settle after a step (a busy computer is slow)
 MENU_BAR = 19  # pixels of the menu bar above each window's content (measured at start)
 SET_UP_HEIGHT = 265  # content height of the set-up window
 
