@@ -7,7 +7,6 @@
 #include "FuzzInput.h"
 #include "report/EasyUDPSocket.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 namespace
@@ -108,12 +107,6 @@ QByteArray shown(const QString &text)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    static QCoreApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -9,7 +9,6 @@
 #include "FuzzInput.h"
 #include "report/KeyFile.h"
 
-#include <QCoreApplication>
 
 #include <optional>
 #include <sys/mman.h>
@@ -51,12 +50,6 @@ std::optional<QString> plainRule(const QByteArray &file)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    static QCoreApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -5,7 +5,6 @@
 #include "FuzzInput.h"
 #include "report/ScoreReport.h"
 
-#include <QCoreApplication>
 
 namespace
 {
@@ -25,12 +24,6 @@ Kind kindOf(QChar c)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    static QCoreApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
