@@ -30,13 +30,14 @@ Every wait has a time limit, and every process started here is ended by its pid.
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop import Failure, only_loopback, play_under_xvfb, program_folder, run, say, stop  # noqa: E402
+
 GROUP = "e2e-classroom-7"
-SCREEN = "-screen 0 1280x1024x24"
 PLAY_TIMEOUT = 150  # seconds for one whole run under xvfb-run
 WAIT = 15  # seconds for a window to appear or change
 FEEDBACK_WAIT = 4.6  # "OK" is offered 4 s after a wrong simple answer
@@ -46,34 +47,6 @@ LONG_WRONG = {1, 8}
 REMAINDER_WRONG = {0, 6}
 ABANDONED_PLAYED = 2  # problems of the last round, ended from the File menu
 ABANDONED_WRONG = {1}
-
-
-class Failure(Exception):
-    pass
-
-
-def say(text):
-    print(text, flush=True)
-
-
-def run(cmd, timeout=10, check=True, env=None):
-    result = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout, env=env)
-    if check and result.returncode != 0:
-        raise Failure(f"{' '.join(cmd)} failed ({result.returncode}): {result.stderr.strip()}")
-    return result.stdout
-
-
-def stop(process, name, grace=5):
-    """Ends a process this script started: SIGTERM, then SIGKILL, by its pid."""
-    if process is None or process.poll() is not None:
-        return
-    process.send_signal(signal.SIGTERM)
-    try:
-        process.wait(timeout=grace)
-    except subprocess.TimeoutExpired:
-        say(f"{name} (pid {process.pid}) did not stop; killing it")
-        process.kill()
-        process.wait(timeout=grace)
 
 
 # --------------------------------------------------------------------------------------------
@@ -334,12 +307,6 @@ def play(run_name, program, problems_file, log):
 # Outside the X server: the namespace, the program folder, tallibox
 
 
-def only_loopback():
-    out = run(["ip", "-o", "link", "show"])
-    names = [line.split(":")[1].strip().split("@")[0] for line in out.splitlines() if line.strip()]
-    return names == ["lo"], names
-
-
 def start_tallibox(tallibox, args, work, name):
     out = open(os.path.join(work, name + ".out"), "w")
     err = open(os.path.join(work, name + ".err"), "w")
@@ -371,21 +338,10 @@ def records(path, expected, wait):
 def play_under_x(run_name, program, problems_file, work):
     log = os.path.join(work, run_name + ".log")
     say(f"{run_name}: playing under xvfb-run")
-    process = subprocess.Popen(["xvfb-run", "-a", "-s", SCREEN, sys.executable, os.path.abspath(__file__),
-                                "--play", run_name, program, problems_file, log], start_new_session=True)
     try:
-        code = process.wait(timeout=PLAY_TIMEOUT)
-    except subprocess.TimeoutExpired:
-        # xvfb-run and everything under it (the X server, the driver, the program) form one
-        # process group of our own making.
-        os.killpg(process.pid, signal.SIGTERM)
-        time.sleep(2)
-        try:
-            os.killpg(process.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        process.wait(timeout=10)
-        raise Failure(f"{run_name} took longer than {PLAY_TIMEOUT} s")
+        code = play_under_xvfb(__file__, ["--play", run_name, program, problems_file, log], PLAY_TIMEOUT)
+    except Failure as e:
+        raise Failure(f"{run_name} {e}")
     if code != 0:
         raise Failure(f"{run_name} failed under X (see {log})")
 
@@ -398,24 +354,14 @@ def check_record(line, name, score_line, practice_line):
 
 
 def main(program_built, tallibox, resources, work):
-    alone, names = only_loopback()
-    if not alone:
-        say(f"SKIP: network interfaces other than loopback exist here: {names}")
+    if not only_loopback():
         return 0
 
     started = time.monotonic()
     shutil.rmtree(work, ignore_errors=True)
-    # The program's own folder: a copy of the program and whatever modules lie beside it, and the
-    # Resources folder beside bin/. The key file goes into this bin/, never into the build's.
-    prog_bin = os.path.join(work, "prog", "bin")
-    os.makedirs(prog_bin)
-    program = os.path.join(prog_bin, "zorvadi_e2e")
-    shutil.copy2(program_built, program)
-    built_bin = os.path.dirname(program_built)
-    for entry in os.listdir(built_bin):
-        if entry.endswith(".so"):
-            os.symlink(os.path.join(built_bin, entry), os.path.join(prog_bin, entry))
-    os.symlink(os.path.abspath(resources), os.path.join(work, "prog", "Resources"))
+    # The key file goes into the program folder's bin/, never into the build's.
+    program = program_folder(work, program_built, resources, "zorvadi_e2e")
+    prog_bin = os.path.dirname(program)
 
     simple1 = draws_of_simple_round(10, SIMPLE_WRONG)
     long1 = draws_of_long_round(10, finished=True)

@@ -37,7 +37,9 @@ import subprocess
 import sys
 import time
 
-SCREEN = "-screen 0 1280x1024x24"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop import Failure, only_loopback, play_under_xvfb, program_folder, run, say  # noqa: E402
+
 SETTLE = 10.0  # seconds the window flow may take to settle after a step (a busy computer is slow)
 MENU_BAR = 19  # pixels of the menu bar above each window's content (measured at start)
 SET_UP_HEIGHT = 265  # content height of the set-up window
@@ -70,21 +72,6 @@ KEYS = ([str(d) for d in range(10)] * 5 + ["Return"] * 20 + ["Tab"] * 12 + ["Esc
 # A top-level window in "xwininfo -root -tree": id, title, size, and (last) its place on the screen.
 TREE_LINE = re.compile(r'^\s*(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)):.*\s(\d+)x(\d+)\+-?\d+\+-?\d+'
                        r'\s+\+(-?\d+)\+(-?\d+)\s*$')
-
-
-class Failure(Exception):
-    pass
-
-
-def say(text):
-    print(text, flush=True)
-
-
-def run(cmd, timeout=10, check=True):
-    result = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout)
-    if check and result.returncode != 0:
-        raise Failure(f"{' '.join(cmd)} failed ({result.returncode}): {result.stderr.strip()}")
-    return result.stdout
 
 
 class Window:
@@ -357,33 +344,16 @@ def play(program, log, seed, seconds):
     return 0
 
 
-def only_loopback():
-    out = run(["ip", "-o", "link", "show"])
-    names = [line.split(":")[1].strip().split("@")[0] for line in out.splitlines() if line.strip()]
-    return names == ["lo"], names
-
-
 def main(program_built, resources, work):
-    alone, names = only_loopback()
-    if not alone:
-        say(f"SKIP: network interfaces other than loopback exist here: {names}")
+    if not only_loopback():
         return 0
     seed = int(os.environ.get("MONKEY_SEED") or time.time_ns() % 1_000_000_007)
     seconds = float(os.environ.get("MONKEY_SECONDS") or 75)
     say(f"monkey seed {seed}, {seconds:g} s (replay: MONKEY_SEED={seed} ctest -L monkey)")
 
     shutil.rmtree(work, ignore_errors=True)
-    # The program's own folder: a copy of the program (with any modules beside it) and the
-    # Resources folder beside bin/; no key file, so nothing is ever reported.
-    prog_bin = os.path.join(work, "prog", "bin")
-    os.makedirs(prog_bin)
-    program = os.path.join(prog_bin, os.path.basename(program_built))
-    shutil.copy2(program_built, program)
-    built_bin = os.path.dirname(program_built)
-    for entry in os.listdir(built_bin):
-        if entry.endswith(".so"):
-            os.symlink(os.path.join(built_bin, entry), os.path.join(prog_bin, entry))
-    os.symlink(os.path.abspath(resources), os.path.join(work, "prog", "Resources"))
+    # The program's own folder, with no key file, so nothing is ever reported.
+    program = program_folder(work, program_built, resources)
 
     # A home of its own (a certificate "printed" to a file lands there), and links open nothing:
     # xdg-open only notes the address.
@@ -402,21 +372,10 @@ def main(program_built, resources, work):
 
     log = os.path.join(work, "zorvadi.log")
     limit = seconds + 120
-    process = subprocess.Popen(["xvfb-run", "-a", "-s", SCREEN, sys.executable, os.path.abspath(__file__), "--play",
-                                program, log, str(seed), str(seconds)], env=env, start_new_session=True)
     try:
-        code = process.wait(timeout=limit)
-    except subprocess.TimeoutExpired:
-        # xvfb-run and all under it (the X server, the player, the program) are one process group
-        # of our own making.
-        os.killpg(process.pid, signal.SIGTERM)
-        time.sleep(2)
-        try:
-            os.killpg(process.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        process.wait(timeout=10)
-        say(f"FAIL: the monkey took longer than {limit:g} s (seed {seed})")
+        code = play_under_xvfb(__file__, ["--play", program, log, str(seed), str(seconds)], limit, env)
+    except Failure as e:
+        say(f"FAIL: the monkey {e} (seed {seed})")
         return 1
     if code != 0:
         say(f"FAIL: seed {seed}; replay with MONKEY_SEED={seed}")

@@ -1,0 +1,84 @@
+"""What the tests on a real X server share: running commands, ending what they start, checking
+the network namespace, laying out a program folder, and playing under xvfb-run."""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+SCREEN = "-screen 0 1280x1024x24"
+
+
+class Failure(Exception):
+    pass
+
+
+def say(text):
+    print(text, flush=True)
+
+
+def run(cmd, timeout=10, check=True, env=None):
+    result = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout, env=env)
+    if check and result.returncode != 0:
+        raise Failure(f"{' '.join(cmd)} failed ({result.returncode}): {result.stderr.strip()}")
+    return result.stdout
+
+
+def stop(process, name, grace=5):
+    """Ends a process this script started: SIGTERM, then SIGKILL, by its pid."""
+    if process is None or process.poll() is not None:
+        return
+    process.send_signal(signal.SIGTERM)
+    try:
+        process.wait(timeout=grace)
+    except subprocess.TimeoutExpired:
+        say(f"{name} (pid {process.pid}) did not stop; killing it")
+        process.kill()
+        process.wait(timeout=grace)
+
+
+def only_loopback():
+    """Whether loopback is the only network interface here; if not, says the test is skipped."""
+    out = run(["ip", "-o", "link", "show"])
+    names = [line.split(":")[1].strip().split("@")[0] for line in out.splitlines() if line.strip()]
+    if names != ["lo"]:
+        say(f"SKIP: network interfaces other than loopback exist here: {names}")
+        return False
+    return True
+
+
+def program_folder(work, program_built, resources, name=None):
+    """Lays out a program folder of its own under WORK, never touching the build's bin/:
+    prog/bin/ with a copy of the program and links to the modules beside it, and prog/Resources
+    linked to RESOURCES. Returns the copy's path."""
+    prog_bin = os.path.join(work, "prog", "bin")
+    os.makedirs(prog_bin)
+    program = os.path.join(prog_bin, name or os.path.basename(program_built))
+    shutil.copy2(program_built, program)
+    built_bin = os.path.dirname(program_built)
+    for entry in os.listdir(built_bin):
+        if entry.endswith(".so"):
+            os.symlink(os.path.join(built_bin, entry), os.path.join(prog_bin, entry))
+    os.symlink(os.path.abspath(resources), os.path.join(work, "prog", "Resources"))
+    return program
+
+
+def play_under_xvfb(script, args, timeout, env=None):
+    """Runs SCRIPT ARGS... with Python under xvfb-run and returns its exit status. Past TIMEOUT
+    seconds everything under xvfb-run (one process group of our own making: the X server, the
+    player, the program) is ended and Failure raised."""
+    process = subprocess.Popen(["xvfb-run", "-a", "-s", SCREEN, sys.executable, os.path.abspath(script), *args],
+                               env=env, start_new_session=True)
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGTERM)
+        time.sleep(2)
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        process.wait(timeout=10)
+        raise Failure(f"took longer than {timeout:g} s")
