@@ -4,7 +4,8 @@
 // than 64 KiB. The id never holds a line feed, and a file of any size is read without delay.
 //
 // Input: first byte 'R' unpacks the rest as (count: 3 bytes, byte) runs, so a short input can
-// make a file of up to 512 KiB with lines far longer than 64 KiB; anything else is the file.
+// make a file of up to 192 KiB with lines longer than 64 KiB (the reader never reads past its
+// second line, so a larger file would show nothing more); anything else is the file.
 
 #include "FuzzInput.h"
 #include "report/KeyFile.h"
@@ -26,8 +27,9 @@ QByteArray fileBytes(const uint8_t *data, size_t size)
         return in.rest();
     in.byte();
     QByteArray file;
-    while (!in.empty() && file.size() < 512 * 1024) {
-        const uint32_t count = (uint32_t(in.byte()) << 16 | in.u16()) % (256 * 1024);
+    file.reserve(2 * 192 * 1024);
+    while (!in.empty() && file.size() < 192 * 1024) {
+        const uint32_t count = (uint32_t(in.byte()) << 16 | in.u16()) % (192 * 1024);
         file.append(qsizetype(count), char(in.byte()));
     }
     return file;
@@ -57,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The file lives in memory only; the reader opens it by its path like any other file.
     static const int fd = memfd_create("TalliboxKeyFile", 0);
     FUZZ_CHECK(fd >= 0, "no memory file");
-    FUZZ_CHECK(ftruncate(fd, 0) == 0 && pwrite(fd, file.constData(), size_t(file.size()), 0) == file.size(),
+    // Written over the last input and then cut to size, so pages already there are reused.
+    FUZZ_CHECK(pwrite(fd, file.constData(), size_t(file.size()), 0) == file.size() && ftruncate(fd, file.size()) == 0,
                "cannot write the memory file");
     static const QString path = QStringLiteral("/proc/self/fd/%1").arg(fd);
 

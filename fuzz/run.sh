@@ -13,6 +13,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${FUZZ_BUILD_DIR:-build-fuzz}
+# AddressSanitizer records a short stack for each allocation only: a full one costs more than
+# half of the time of the receiving side's target. A finding is replayed with the full stacks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=4}
 
 cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++}" >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
