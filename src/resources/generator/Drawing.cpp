@@ -70,4 +70,18 @@ QPainterPath star(QPointF c, double outer, double inner)
     return path;
 }
 
+QPainterPath tail(QPointF c, double side, std::initializer_list<QPointF> offsets)
+{
+    QPainterPath path;
+    for (const QPointF &o : offsets) {
+        const QPointF point = c + QPointF(side * o.x(), o.y());
+        if (path.elementCount() == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    path.closeSubpath();
+    return path;
+}
+
 } // namespace Drawing

@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QPointF>
 
+#include <initializer_list>
+
 // Small drawing helpers shared by the pictures.
 namespace Drawing
 {
@@ -28,5 +30,9 @@ void divisionSign(QPainter &p, QPointF c, double width, QColor colour);
 
 // A five-pointed star with its first point straight up.
 QPainterPath star(QPointF c, double outer, double inner);
+
+// A closed outline through c + each offset, its x turned by side (-1 to the left, 1 to the
+// right): one of a pair of ribbon tails hanging from a medal or a star.
+QPainterPath tail(QPointF c, double side, std::initializer_list<QPointF> offsets);
 
 } // namespace Drawing

@@ -8,6 +8,7 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 using namespace Drawing;
 
@@ -160,20 +161,11 @@ QImage resultsGraphic()
     p.drawImage(0, 0, rays);
 
     // Two ribbon tails below the medal.
-    auto tail = [&](double dir, QColor fill) {
-        QPainterPath t;
-        t.moveTo(centre + QPointF(dir * 6, 20));
-        t.lineTo(centre + QPointF(dir * 26, 16));
-        t.lineTo(centre + QPointF(dir * 44, 80));
-        t.lineTo(centre + QPointF(dir * 33, 72));
-        t.lineTo(centre + QPointF(dir * 22, 84));
-        t.closeSubpath();
+    for (const auto &[side, fill] : {std::pair{-1.0, QColor(0xdc, 0xee, 0xee)}, {1.0, QColor(0xfc, 0xe5, 0xdd)}}) {
         p.setPen(QPen(fill.darker(106), 1));
         p.setBrush(fill);
-        p.drawPath(t);
-    };
-    tail(-1, QColor(0xdc, 0xee, 0xee));
-    tail(1, QColor(0xfc, 0xe5, 0xdd));
+        p.drawPath(tail(centre, side, {{6, 20}, {26, 16}, {44, 80}, {33, 72}, {22, 84}}));
+    }
 
     // The medal.
     p.setPen(QPen(QColor(0xf3, 0xdd, 0xa2), 3));

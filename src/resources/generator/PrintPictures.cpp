@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 using namespace Drawing;
 
@@ -96,23 +97,14 @@ QImage awardStar()
     const QPointF c(75, 64);
 
     // Two ribbon tails hanging from behind the star.
-    auto tail = [&](double dir, QColor fill) {
-        QPainterPath t;
-        t.moveTo(c + QPointF(dir * 4, 20));
-        t.lineTo(c + QPointF(dir * 30, 14));
-        t.lineTo(c + QPointF(dir * 44, 82));
-        t.lineTo(c + QPointF(dir * 32, 72));
-        t.lineTo(c + QPointF(dir * 20, 84));
-        t.closeSubpath();
+    for (const auto &[side, fill] : {std::pair{-1.0, QColor(midTeal)}, {1.0, QColor(coral)}}) {
         QLinearGradient g(c, c + QPointF(0, 84));
         g.setColorAt(0.0, fill.darker(130));
         g.setColorAt(1.0, fill);
         p.setPen(QPen(fill.darker(150), 1));
         p.setBrush(g);
-        p.drawPath(t);
-    };
-    tail(-1, QColor(midTeal));
-    tail(1, QColor(coral));
+        p.drawPath(tail(c, side, {{4, 20}, {30, 14}, {44, 82}, {32, 72}, {20, 84}}));
+    }
 
     // The star in gold, each point lit on one side and shaded on the other.
     const QPainterPath outline = star(c, 60, 25);
