@@ -1,6 +1,7 @@
 #include "drills/LongDivisionWindow.h"
 
 #include "app/Accessibility.h"
+#include "app/Controls.h"
 #include "app/Fonts.h"
 #include "app/MessageBox.h"
 #include "app/Windows.h"
@@ -22,33 +23,12 @@ namespace
 const QString kShowCorrectAnswer = QStringLiteral("Show Correct Answer");
 const QString kContinue = QStringLiteral("Continue");
 
-void setTextColour(QWidget *w, QPalette::ColorRole role, const QColor &colour)
+// Sets one colour role in every colour group.
+void setColour(QWidget *w, QPalette::ColorRole role, const QColor &colour)
 {
     QPalette pal = w->palette();
     pal.setColor(role, colour);
     w->setPalette(pal);
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &text, QRect place, int size,
-              Qt::Alignment align, const QColor &colour)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(place);
-    l->setFont(zFont("Geneva", size));
-    l->setAlignment(align);
-    l->setTextFormat(Qt::PlainText);
-    setTextColour(l, QPalette::WindowText, colour);
-    return l;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, QRect place, int size)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(place);
-    b->setFont(zFont("Geneva", size));
-    return b;
 }
 
 QLineEdit *makeBlank(QWidget *parent, const BlankPlace &place)
@@ -156,7 +136,7 @@ LongDivisionWindow::LongDivisionWindow(const LongDivisionLayout &layout)
     setDecorations(false);
     setCentred(true);
     QWidget *c = content();
-    setTextColour(c, QPalette::Window, Qt::white);
+    setColour(c, QPalette::Window, Qt::white);
 
     Canvas1 = new Canvas(c);
     Canvas1->setObjectName("Canvas1");
@@ -168,9 +148,9 @@ LongDivisionWindow::LongDivisionWindow(const LongDivisionLayout &layout)
     Rectangle1->setGeometry(layout.Rectangle1);
 
     StaticText1 =
-        label(c, "StaticText1", "**", layout.StaticText1, 32, Qt::AlignLeft | Qt::AlignVCenter, black);
+        makeLabel(c, "StaticText1", "**", layout.StaticText1, 32, black, Qt::AlignLeft | Qt::AlignVCenter);
     StaticText2 =
-        label(c, "StaticText2", "*", layout.StaticText2, 32, Qt::AlignRight | Qt::AlignVCenter, black);
+        makeLabel(c, "StaticText2", "*", layout.StaticText2, 32, black, Qt::AlignRight | Qt::AlignVCenter);
 
     for (const BlankPlace &place : layout.blanks) {
         m_blanks.append(makeBlank(c, place));
@@ -199,38 +179,39 @@ LongDivisionWindow::LongDivisionWindow(const LongDivisionLayout &layout)
     Placard1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Placard1->setLineWidth(1);
     Placard1->setAutoFillBackground(true);
-    setTextColour(Placard1, QPalette::Window, QColor(0xdd, 0xdd, 0xdd));
+    setColour(Placard1, QPalette::Window, QColor(0xdd, 0xdd, 0xdd));
     // The status labels live in the placard; their places are given in window coordinates.
     const QPoint inPlacard = -layout.Placard1.topLeft();
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const QColor scoreRed(0xed, 0x18, 0x1e);
     const QColor blue(0x46, 0x18, 0xc6);
-    StaticText8 = label(Placard1, "StaticText8", "Score:", layout.StaticText8.translated(inPlacard), 12, left,
-                        scoreRed);
-    StaticText9 = label(Placard1, "StaticText9", "Total Questions:", layout.StaticText9.translated(inPlacard),
-                        12, left, blue);
-    StaticText10 = label(Placard1, "StaticText10",
-                         "Questions Remaining:", layout.StaticText10.translated(inPlacard), 12, left, blue);
-    StaticText11 =
-        label(Placard1, "StaticText11", "Time:", layout.StaticText11.translated(inPlacard), 12, left, blue);
+    StaticText8 = makeLabel(Placard1, "StaticText8", "Score:", layout.StaticText8.translated(inPlacard), 12,
+                            scoreRed, left);
+    StaticText9 = makeLabel(Placard1, "StaticText9",
+                            "Total Questions:", layout.StaticText9.translated(inPlacard), 12, blue, left);
+    StaticText10 =
+        makeLabel(Placard1, "StaticText10", "Questions Remaining:", layout.StaticText10.translated(inPlacard),
+                  12, blue, left);
+    StaticText11 = makeLabel(Placard1, "StaticText11", "Time:", layout.StaticText11.translated(inPlacard), 12,
+                             blue, left);
 
-    PushButton1 = button(c, "PushButton1", "Check My Work", layout.PushButton1, 12);
+    PushButton1 = makeButton(c, "PushButton1", "Check My Work", layout.PushButton1, 12);
 
-    StaticText3 = label(c, "StaticText3", "INCORRECT", layout.StaticText3, 32, Qt::AlignCenter, scoreRed);
+    StaticText3 = makeLabel(c, "StaticText3", "INCORRECT", layout.StaticText3, 32, scoreRed, Qt::AlignCenter);
     StaticText3->hide();
 
-    PushButton2 = button(c, "PushButton2", kShowCorrectAnswer, layout.PushButton2, 12);
+    PushButton2 = makeButton(c, "PushButton2", kShowCorrectAnswer, layout.PushButton2, 12);
     PushButton2->setEnabled(false);
     PushButton2->hide();
     setDefaultButtons({PushButton1, PushButton2});
 
-    StaticText4 = label(c, "StaticText4",
-                        "Blanks that were filled incorrectly have been corrected and are displayed in red.",
-                        layout.StaticText4, 10, Qt::AlignHCenter | Qt::AlignTop, scoreRed);
+    StaticText4 = makeLabel(
+        c, "StaticText4", "Blanks that were filled incorrectly have been corrected and are displayed in red.",
+        layout.StaticText4, 10, scoreRed, Qt::AlignHCenter | Qt::AlignTop);
     StaticText4->setWordWrap(true);
     StaticText4->hide();
 
-    BevelButton1 = button(c, "BevelButton1", "Tip", layout.BevelButton1, 10);
+    BevelButton1 = makeButton(c, "BevelButton1", "Tip", layout.BevelButton1, 10);
     // A click on "Tip" leaves the focus in the blank being filled; Tab still reaches it, so
     // the tips can be opened without a mouse too.
     BevelButton1->setFocusPolicy(Qt::TabFocus);
@@ -284,7 +265,7 @@ void LongDivisionWindow::Event_Open()
     StaticText9->setText("Total Questions: " + QString::number(mGlobals.iTotalProbs));
     StaticText10->setText("Questions Remaining: " + QString::number(mGlobals.iRemainingProbs));
     startClock(StaticText11);
-    setTextColour(StaticText3, QPalette::WindowText, red);
+    setColour(StaticText3, QPalette::WindowText, red);
     loadNextProblem();
     EditField1->setFocus();
 }
@@ -376,7 +357,7 @@ void LongDivisionWindow::PushButton2_Action()
             QLineEdit *b = m_blanks[i];
             const QString want = expectedText(i);
             if (b->text() != want) {
-                setTextColour(b, QPalette::Text, red);
+                setColour(b, QPalette::Text, red);
                 b->setText(want);
                 b->repaint();
                 corrected.append(b->accessibleName());
@@ -408,7 +389,7 @@ void LongDivisionWindow::PushButton2_Action()
     StaticText4->hide();
     for (QLineEdit *b : m_blanks)
         if (b->palette().color(QPalette::Text) != black)
-            setTextColour(b, QPalette::Text, black);
+            setColour(b, QPalette::Text, black);
     clearBlanks();
     EditField1->setFocus();
     loadNextProblem();
@@ -417,7 +398,7 @@ void LongDivisionWindow::PushButton2_Action()
 void LongDivisionWindow::Timer3_Action()
 {
     const bool isBlack = StaticText3->palette().color(QPalette::WindowText) == black;
-    setTextColour(StaticText3, QPalette::WindowText, isBlack ? red : black);
+    setColour(StaticText3, QPalette::WindowText, isBlack ? red : black);
 }
 
 void LongDivisionWindow::_FileEndThisRound_Action()

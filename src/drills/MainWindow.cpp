@@ -1,6 +1,7 @@
 #include "drills/MainWindow.h"
 
 #include "app/Accessibility.h"
+#include "app/Controls.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
 #include "app/Windows.h"
@@ -27,40 +28,6 @@ constexpr int kExpanded = 384;
 
 const QColor kBlack(0, 0, 0);
 const QColor kRed(0xff, 0, 0);
-
-// Text colour of an enabled control; a disabled one keeps the greyed colour of the style.
-void setTextColour(QWidget *w, const QColor &colour)
-{
-    QPalette pal = w->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(g, QPalette::WindowText, colour);
-        pal.setColor(g, QPalette::Text, colour);
-    }
-    w->setPalette(pal);
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &text, QRect r, int px, const QColor &colour,
-              Qt::Alignment align)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(r);
-    l->setFont(zFont("Geneva", px));
-    l->setAlignment(align | Qt::AlignVCenter);
-    setTextColour(l, colour);
-    return l;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, QRect r, const QString &face,
-                    int px)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(r);
-    b->setFont(zFont(face, px));
-    b->setAutoDefault(false);
-    return b;
-}
 
 // A raised panel behind other controls.
 QFrame *placard(QWidget *parent, const char *name, QRect r)
@@ -113,17 +80,17 @@ MainWindow::MainWindow()
 
     Placard1 = placard(c, "Placard1", QRect(19, 9, 494, 64));
     StaticText1 =
-        label(c, "StaticText1", "Score:", QRect(30, 12, 249, 24), 18, QColor(0xed, 0x18, 0x1e), left);
-    StaticText2 = label(c, "StaticText2", "Total Questions:", QRect(291, 12, 216, 24), 18,
-                        QColor(0x46, 0x18, 0xc6), left);
-    StaticText3 = label(c, "StaticText3", "Questions Remaining:", QRect(30, 42, 252, 24), 18,
-                        QColor(0x46, 0x18, 0xc6), left);
+        makeLabel(c, "StaticText1", "Score:", QRect(30, 12, 249, 24), 18, QColor(0xed, 0x18, 0x1e), left);
+    StaticText2 = makeLabel(c, "StaticText2", "Total Questions:", QRect(291, 12, 216, 24), 18,
+                            QColor(0x46, 0x18, 0xc6), left);
+    StaticText3 = makeLabel(c, "StaticText3", "Questions Remaining:", QRect(30, 42, 252, 24), 18,
+                            QColor(0x46, 0x18, 0xc6), left);
     StaticText4 =
-        label(c, "StaticText4", "Time:", QRect(291, 42, 216, 24), 18, QColor(0x18, 0x75, 0x34), left);
+        makeLabel(c, "StaticText4", "Time:", QRect(291, 42, 216, 24), 18, QColor(0x18, 0x75, 0x34), left);
     Line1 = line(c, "Line1", QRect(286, 14, 1, 48));
     Line2 = line(c, "Line2", QRect(26, 38, 481, 1));
 
-    StaticText5 = label(c, "StaticText5", "-", QRect(19, 119, 250, 34), 36, kBlack, Qt::AlignRight);
+    StaticText5 = makeLabel(c, "StaticText5", "-", QRect(19, 119, 250, 34), 36, kBlack, Qt::AlignRight);
 
     EditField1 = new QLineEdit(c);
     EditField1->setObjectName("EditField1");
@@ -137,11 +104,11 @@ MainWindow::MainWindow()
     ep.setColor(QPalette::Text, kBlack);
     EditField1->setPalette(ep);
 
-    BevelButton1 = button(c, "BevelButton1", "Enter", QRect(360, 123, 90, 28), "Geneva", 18);
+    BevelButton1 = makeButton(c, "BevelButton1", "Enter", QRect(360, 123, 90, 28), 18, "Geneva");
     // The hidden buttons lie outside the window and are never seen; Return reaches them as the
     // window's default buttons, so they need no keyboard focus of their own.
-    PushButton1 = button(c, "PushButton1", "Enter", QRect(595, 134, 69, 20), "Charcoal", 12);
-    PushButton2 = button(c, "PushButton2", "OK", QRect(595, 269, 69, 20), "Charcoal", 12);
+    PushButton1 = makeButton(c, "PushButton1", "Enter", QRect(595, 134, 69, 20), 12, "Charcoal");
+    PushButton2 = makeButton(c, "PushButton2", "OK", QRect(595, 269, 69, 20), 12, "Charcoal");
     PushButton1->setFocusPolicy(Qt::NoFocus);
     PushButton2->setFocusPolicy(Qt::NoFocus);
     PushButton2->setEnabled(false);
@@ -157,13 +124,13 @@ MainWindow::MainWindow()
     Canvas2->setGeometry(491, 211, 22, 154);
     Canvas2->setBackdrop(Resources::pSideBars());
 
-    StaticText9 = label(c, "StaticText9", "The correct answer was", QRect(63, 219, 300, 22), 24,
-                        QColor(0xed, 0x18, 0x1e), Qt::AlignHCenter);
-    StaticText10 = label(c, "StaticText10", "-", QRect(51, 250, 325, 34), 36, kBlack, Qt::AlignHCenter);
-    StaticText14 = label(c, "StaticText14", "because", QRect(59, 289, 315, 22), 18, QColor(0xed, 0x18, 0x1e),
-                         Qt::AlignHCenter);
-    StaticText15 = label(c, "StaticText15", "-", QRect(79, 322, 269, 34), 36, kBlack, Qt::AlignHCenter);
-    BevelButton2 = button(c, "BevelButton2", "OK", QRect(360, 324, 90, 28), "Geneva", 18);
+    StaticText9 = makeLabel(c, "StaticText9", "The correct answer was", QRect(63, 219, 300, 22), 24,
+                            QColor(0xed, 0x18, 0x1e), Qt::AlignHCenter);
+    StaticText10 = makeLabel(c, "StaticText10", "-", QRect(51, 250, 325, 34), 36, kBlack, Qt::AlignHCenter);
+    StaticText14 = makeLabel(c, "StaticText14", "because", QRect(59, 289, 315, 22), 18,
+                             QColor(0xed, 0x18, 0x1e), Qt::AlignHCenter);
+    StaticText15 = makeLabel(c, "StaticText15", "-", QRect(79, 322, 269, 34), 36, kBlack, Qt::AlignHCenter);
+    BevelButton2 = makeButton(c, "BevelButton2", "OK", QRect(360, 324, 90, 28), 18, "Geneva");
     BevelButton2->setEnabled(false);
 
     // The panels lie behind the labels and lines drawn on them.

@@ -3,6 +3,7 @@
 #include "app/Accessibility.h"
 #include "app/App.h"
 #include "app/Clock.h"
+#include "app/Controls.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
 #include "app/Windows.h"
@@ -31,30 +32,6 @@ int &closeSteps()
     return n;
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, QRect r, Qt::Alignment align)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(r);
-    l->setFont(zFont("Geneva", 24));
-    l->setAlignment(align | Qt::AlignVCenter);
-    QPalette pal = l->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-        pal.setColor(g, QPalette::WindowText, Qt::black);
-    l->setPalette(pal);
-    return l;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, QRect r, int px)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(r);
-    b->setFont(zFont("Geneva", px));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 EndGame::EndGame()
@@ -77,31 +54,33 @@ EndGame::EndGame()
     Canvas2->setGeometry(152, 15, 178, 156);
     Canvas2->setBackdrop(Resources::pResultsGraphic());
 
-    StaticText1 =
-        label(c, "StaticText1", ResultTexts::initialScoreLine, QRect(17, 15, 464, 30), Qt::AlignHCenter);
-    StaticText2 =
-        label(c, "StaticText2", ResultTexts::initialPracticeLine, QRect(17, 50, 464, 60), Qt::AlignHCenter);
+    StaticText1 = makeLabel(c, "StaticText1", ResultTexts::initialScoreLine, QRect(17, 15, 464, 30), 24,
+                            Qt::black, Qt::AlignHCenter);
+    StaticText2 = makeLabel(c, "StaticText2", ResultTexts::initialPracticeLine, QRect(17, 50, 464, 60), 24,
+                            Qt::black, Qt::AlignHCenter);
     StaticText2->setWordWrap(true);
-    StaticText3 =
-        label(c, "StaticText3", ResultTexts::initialTimeLine, QRect(17, 114, 464, 30), Qt::AlignHCenter);
+    StaticText3 = makeLabel(c, "StaticText3", ResultTexts::initialTimeLine, QRect(17, 114, 464, 30), 24,
+                            Qt::black, Qt::AlignHCenter);
 
-    BevelButton1 = button(c, "BevelButton1", "Print", QRect(52, 151, 92, 31), 18);
-    BevelButton2 = button(c, "BevelButton2", "Again", QRect(197, 151, 92, 31), 18);
-    BevelButton3 = button(c, "BevelButton3", "Quit", QRect(342, 151, 92, 31), 18);
+    BevelButton1 = makeButton(c, "BevelButton1", "Print", QRect(52, 151, 92, 31), 18);
+    BevelButton2 = makeButton(c, "BevelButton2", "Again", QRect(197, 151, 92, 31), 18);
+    BevelButton3 = makeButton(c, "BevelButton3", "Quit", QRect(342, 151, 92, 31), 18);
 
-    StaticText5 = label(c, "StaticText5", "Your name:", QRect(51, 194, 246, 30), Qt::AlignLeft);
+    StaticText5 =
+        makeLabel(c, "StaticText5", "Your name:", QRect(51, 194, 246, 30), 24, Qt::black, Qt::AlignLeft);
     EditField1 = new QLineEdit(c);
     EditField1->setObjectName("EditField1");
     EditField1->setGeometry(52, 228, 383, 30);
     EditField1->setFont(zFont("Geneva", 24));
     EditField1->setEnabled(false);
-    StaticText4 = label(c, "StaticText4", "Time and Date", QRect(53, 263, 277, 30), Qt::AlignLeft);
-    BevelButton4 = button(c, "BevelButton4", "Print", QRect(342, 263, 92, 31), 18);
+    StaticText4 =
+        makeLabel(c, "StaticText4", "Time and Date", QRect(53, 263, 277, 30), 24, Qt::black, Qt::AlignLeft);
+    BevelButton4 = makeButton(c, "BevelButton4", "Print", QRect(342, 263, 92, 31), 18);
     BevelButton4->setEnabled(false);
 
     // Hidden buttons outside the window: the first "Print" and Return press them.
-    PushButton3 = button(c, "PushButton3", "Print", QRect(536, 314, 69, 20), 12);
-    PushButton4 = button(c, "PushButton4", "OK", QRect(536, 478, 69, 20), 12);
+    PushButton3 = makeButton(c, "PushButton3", "Print", QRect(536, 314, 69, 20), 12);
+    PushButton4 = makeButton(c, "PushButton4", "OK", QRect(536, 478, 69, 20), 12);
     PushButton3->setFocusPolicy(Qt::NoFocus);
     PushButton4->setFocusPolicy(Qt::NoFocus);
     PushButton4->setEnabled(false);
