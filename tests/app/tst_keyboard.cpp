@@ -29,6 +29,8 @@
 // menu, else to the widget that has the keyboard focus, else to the active window; never to a
 // control picked by the test, so a control that Tab cannot reach fails these tests.
 
+using TestSupport::want;
+
 namespace
 {
 
@@ -83,16 +85,6 @@ template <class W> W *waitActive()
     if (!QTest::qWaitForWindowActive(w))
         qFatal("%s does not become active", W::staticMetaObject.className());
     return w;
-}
-
-QString want(const QString &blank)
-{
-    static const QHash<QString, qint32 Globals::*> field{
-        {"EditField1", &Globals::iAnswerDigit1}, {"EditField4", &Globals::iAnswerDigit2},
-        {"EditField2", &Globals::iFirstLine},    {"EditField3", &Globals::iSecondLine},
-        {"EditField5", &Globals::iThirdLine},    {"EditField6", &Globals::iFourthLine},
-        {"EditField7", &Globals::iRemainder}};
-    return QString::number(mGlobals.*field.value(blank));
 }
 
 } // namespace

@@ -26,23 +26,14 @@
 
 using Entries = QMap<QString, QString>; // blank name -> text typed into it
 
+using TestSupport::want;
+
 namespace
 {
 
 const QStringList kBlanks2{"EditField1", "EditField2", "EditField3",
                            "EditField4", "EditField5", "EditField6"};
 const QStringList kBlanks3 = kBlanks2 + QStringList{"EditField7"};
-
-// The text each blank must hold, read from the problem fields the bank left in mGlobals.
-QString want(const QString &blank)
-{
-    static const QHash<QString, qint32 Globals::*> field{
-        {"EditField1", &Globals::iAnswerDigit1}, {"EditField4", &Globals::iAnswerDigit2},
-        {"EditField2", &Globals::iFirstLine},    {"EditField3", &Globals::iSecondLine},
-        {"EditField5", &Globals::iThirdLine},    {"EditField6", &Globals::iFourthLine},
-        {"EditField7", &Globals::iRemainder}};
-    return QString::number(mGlobals.*field.value(blank));
-}
 
 // The bank picker draws these indexes in turn (then alternates two others), whichever way it
 // turns the random real into an index.

@@ -6,6 +6,7 @@
 #include "resources/Resources.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QEvent>
 
 QStringList &TestSupport::soundsPlayed()
@@ -38,4 +39,14 @@ void TestSupport::resetProgram()
     messagesShown().clear();
     SoundOutput::setRecorder([](const QString &name) { soundsPlayed().append(name); });
     MessageBox::setHandler([](const QString &text) { messagesShown().append(text); });
+}
+
+QString TestSupport::want(const QString &blank)
+{
+    static const QHash<QString, qint32 Globals::*> field{
+        {"EditField1", &Globals::iAnswerDigit1}, {"EditField4", &Globals::iAnswerDigit2},
+        {"EditField2", &Globals::iFirstLine},    {"EditField3", &Globals::iSecondLine},
+        {"EditField5", &Globals::iThirdLine},    {"EditField6", &Globals::iFourthLine},
+        {"EditField7", &Globals::iRemainder}};
+    return QString::number(mGlobals.*field.value(blank));
 }

@@ -19,4 +19,8 @@ QStringList &messagesShown();
 // Lets deferred deletions and posted events run.
 void settle();
 
+// The text a blank of a long-division window ("EditField1" to "EditField7") must hold, read
+// from the problem fields the bank left in the program state.
+QString want(const QString &blank);
+
 } // namespace TestSupport
