@@ -6,8 +6,8 @@
 #include "resources/Resources.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QEvent>
+#include <QHash>
 
 QStringList &TestSupport::soundsPlayed()
 {
