@@ -1,12 +1,13 @@
 #include "resources/Resources.h"
 
+#include "app/Module.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QLibrary>
 #include <QMetaObject>
 #include <memory>
 #include <optional>
@@ -173,19 +174,14 @@ struct TextCache {
     }
 };
 
-// The sound effects come from the audio output module beside the executable, loaded when the
-// first sound plays: the audio libraries are many and large, and the program needs none of them
-// until then. Without the module the program is silent.
+// The sound effects come from the audio output module, loaded when the first sound plays: the
+// audio libraries are many and large, and the program needs none of them until then. Without
+// the module the program is silent.
 QObject *createSoundEffect(const QString &path)
 {
     using Create = QObject *(*)(const QString &);
-    static const Create create = [] {
-        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/zorvadi_audio"));
-        const auto entry = reinterpret_cast<Create>(module.resolve("zorvadiCreateSoundEffect"));
-        if (!entry)
-            module.unload(); // not our audio output: nothing stays loaded
-        return entry;
-    }();
+    static const auto create =
+        reinterpret_cast<Create>(moduleFunction("zorvadi_audio", "zorvadiCreateSoundEffect"));
     return create ? create(path) : nullptr;
 }
 
