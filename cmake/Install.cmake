@@ -16,8 +16,9 @@ else()
 endif()
 
 install(TARGETS zorvadi RUNTIME DESTINATION ${ZORVADI_APP_DIR}/bin)
-# The audio output module, loaded by the program from its own folder when it plays a sound.
-install(TARGETS zorvadi_audio LIBRARY DESTINATION ${ZORVADI_APP_DIR}/bin)
+# The modules the program loads from its own folder when first needed: the audio output (first
+# sound), the print dialog (first certificate) and the report sender (first report).
+install(TARGETS zorvadi_audio zorvadi_print zorvadi_report LIBRARY DESTINATION ${ZORVADI_APP_DIR}/bin)
 if(TARGET tallibox)
   install(TARGETS tallibox RUNTIME DESTINATION ${ZORVADI_APP_DIR}/bin)
 endif()

@@ -1,7 +1,7 @@
 #include "report/ScoreReport.h"
 
 #include "app/Globals.h"
-#include "report/EasyUDPSocket.h"
+#include "app/Module.h"
 
 #include <array>
 
@@ -64,19 +64,37 @@ QString mEncodeWordReverse(const QString &text)
     return result;
 }
 
+namespace
+{
+ReportSender &sender()
+{
+    static ReportSender s;
+    return s;
+}
+
+// The report module's sender; without the module nothing is sent.
+void sendThroughModule(const QString &group, const QString &scrambled)
+{
+    using Send = void (*)(const QString &, const QString &);
+    static const auto send = reinterpret_cast<Send>(moduleFunction("zorvadi_report", "zorvadiSendReport"));
+    if (send)
+        send(group, scrambled);
+}
+} // namespace
+
 void mSendScoreReport(const QString &record)
 {
     if (!mGlobals.bTalliboxActive)
         return;
     const QString scrambled = mEncodeWordReverse(record);
-    const QString group = mGlobals.sTalliboxProgID;
+    const QString &group = mGlobals.sTalliboxProgID;
+    if (sender())
+        sender()(group, scrambled);
+    else
+        sendThroughModule(group, scrambled);
+}
 
-    // A socket for this report only; its errors are not ours to handle, and a failed bind
-    // leaves it unbound so that it sends nothing.
-    EasyUDPSocket socket;
-    socket.Bind(reportPort);
-    socket.Register(group);
-    socket.SendMessageToGroup(group, reportCommand, scrambled);
-    socket.Unregister(group);
-    socket.close();
+void setReportSender(ReportSender send)
+{
+    sender() = std::move(send);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The report of a finished round, sent to the teacher's score collector.
 
 // The port the report goes to (and the collector listens on) and its command number.
@@ -16,6 +18,12 @@ QString mBuildReportRecord(const QString &name, const QString &scoreLine, const 
 // Scrambles the record and sends it once to the group mGlobals.sTalliboxProgID on port 5563.
 // Does nothing at all (not even open a socket) when mGlobals.bTalliboxActive is false.
 void mSendScoreReport(const QString &record);
+
+// Who sends the scrambled report to the group. By default the report module beside the
+// executable (sendReportToGroup, loaded with the first report); a program or test that links
+// the group messaging itself may hand it in. An empty function restores the default.
+using ReportSender = std::function<void(const QString &group, const QString &scrambled)>;
+void setReportSender(ReportSender send);
 
 // The character substitution shared by the program and the collector; its own inverse.
 QString mEncodeWordReverse(const QString &text);

@@ -2,13 +2,12 @@
 
 #include "app/BuildConfig.h"
 #include "app/Fonts.h"
+#include "app/Module.h"
 #include "resources/Resources.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStringList>
 
 namespace
@@ -18,13 +17,12 @@ namespace
 constexpr qreal unitsPerInch = 72.0;
 constexpr int textSize = 18;
 
+// The system print dialog, from the print module; without the module nothing can be printed.
 std::unique_ptr<QPagedPaintDevice> printDialog()
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), nullptr);
-    if (dialog.exec() != QDialog::Accepted)
-        return nullptr;
-    return printer;
+    using Open = QPagedPaintDevice *(*)();
+    static const auto open = reinterpret_cast<Open>(moduleFunction("zorvadi_print", "zorvadiOpenPrinter"));
+    return std::unique_ptr<QPagedPaintDevice>(open ? open() : nullptr);
 }
 
 Certificate::PrinterProvider &provider()

@@ -64,8 +64,10 @@ has lrwxrwxrwx ./usr/bin/zorvadi -\> ../lib/zorvadi/bin/zorvadi
 has lrwxrwxrwx ./usr/bin/tallibox -\> ../lib/zorvadi/bin/tallibox
 has -rwxr-xr-x ./usr/lib/zorvadi/bin/zorvadi
 has -rwxr-xr-x ./usr/lib/zorvadi/bin/tallibox
-# The audio output, loaded by the program from its own folder when the first sound plays.
-has -rw-r--r-- ./usr/lib/zorvadi/bin/libzorvadi_audio.so
+# The modules the program loads from its own folder when first needed.
+for module in audio print report; do
+    has -rw-r--r-- "./usr/lib/zorvadi/bin/libzorvadi_$module.so"
+done
 for picture in zorvadi_logo_vert KestroCompNamPict pAwardStarPrint pSideBars pResultsBanner pResultsGraphic; do
     has -rw-r--r-- "./usr/lib/zorvadi/Resources/$picture.bmp"
     has -rw-r--r-- "./usr/lib/zorvadi/Resources/$picture@2x.bmp"

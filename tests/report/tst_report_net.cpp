@@ -1,5 +1,6 @@
 #include "app/Globals.h"
 #include "report/EasyUDPSocket.h"
+#include "report/GroupReport.h"
 #include "report/ScoreReport.h"
 
 #include <QCoreApplication>
@@ -103,7 +104,12 @@ class tst_report_net : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init() { mGlobals = {}; }
+    // The report goes out through this program's own group messaging unless a test says not.
+    void init()
+    {
+        mGlobals = {};
+        setReportSender(sendReportToGroup);
+    }
 
     void socketHearsItselfThroughTheGroup();
     void waitForMessageOverTheNetwork();
@@ -111,6 +117,7 @@ private slots:
     void failedBindSendsNothing();
 
     void reportReachesTheCollector();
+    void reportGoesOutThroughTheModule();
     void collectorReadsTheKeyFile();
     void hostileReportIsMadeHarmless();
     void collectorIgnoresOtherCommands();
@@ -241,6 +248,23 @@ void tst_report_net::reportReachesTheCollector()
     QCOMPARE(rows.at(0), QByteArray("received at,sender,record\r"));
     const QByteArray receivedAt = line.left(line.indexOf(' '));
     QCOMPARE(rows.at(1), receivedAt + ",127.0.0.1,\"" + record.toUtf8() + "\"\r");
+}
+
+// The program itself links no network library: its reports go out through the report module
+// beside it, loaded with the first report. The module has its own sockets, so this program's
+// count of sockets does not move, and the collector still gets the report.
+void tst_report_net::reportGoesOutThroughTheModule()
+{
+    Collector collector;
+    QVERIFY2(collector.start({"--group", group}), collector.err.constData());
+    setReportSender({});
+    mGlobals.bTalliboxActive = true;
+    mGlobals.sTalliboxProgID = group;
+    const QString record = sampleRecord("Module");
+    const int socketsBefore = EasyUDPSocket::createdCount();
+    mSendScoreReport(record);
+    QCOMPARE(EasyUDPSocket::createdCount(), socketsBefore);
+    checkLine(collector.nextLine(10000), "127.0.0.1", record);
 }
 
 void tst_report_net::collectorReadsTheKeyFile()

@@ -11,6 +11,7 @@ class tst_scorereport : public QObject
     Q_OBJECT
 private slots:
     void init() { mGlobals = {}; }
+    void cleanup() { setReportSender({}); }
 
     void record_data();
     void record();
@@ -18,7 +19,8 @@ private slots:
     void scramblingReversesAndKeepsPunctuation_data();
     void scramblingReversesAndKeepsPunctuation();
     void scramblingLeavesOtherCharactersAlone();
-    void nothingHappensWhenReportingIsOff();
+    void sentOnlyWhenReportingIsOn_data();
+    void sentOnlyWhenReportingIsOn();
 };
 
 void tst_scorereport::record_data()
@@ -122,14 +124,36 @@ void tst_scorereport::scramblingLeavesOtherCharactersAlone()
     QCOMPARE(mEncodeWordReverse(QString()), QString());
 }
 
-void tst_scorereport::nothingHappensWhenReportingIsOff()
+void tst_scorereport::sentOnlyWhenReportingIsOn_data()
 {
-    mGlobals.bTalliboxActive = false;
+    QTest::addColumn<bool>("reporting");
+    QTest::newRow("reporting off: nothing, not even a socket") << false;
+    QTest::newRow("reporting on: once, scrambled, to the key file's group") << true;
+}
+
+void tst_scorereport::sentOnlyWhenReportingIsOn()
+{
+    QFETCH(bool, reporting);
+    QList<QPair<QString, QString>> sent;
+    setReportSender([&sent](const QString &group, const QString &scrambled) {
+        sent.append({group, scrambled});
+    });
+    mGlobals.bTalliboxActive = reporting;
     mGlobals.sTalliboxProgID = "classroom";
+    const QString record =
+        mBuildReportRecord("Ann", "You scored 1 out of 1 questions", "practicing simple division.",
+                           "Your time was 5 seconds.", "today");
     const int before = EasyUDPSocket::createdCount();
-    mSendScoreReport(mBuildReportRecord("Ann", "You scored 1 out of 1 questions",
-                                        "practicing simple division.", "Your time was 5 seconds.", "today"));
-    QCOMPARE(EasyUDPSocket::createdCount(), before);
+    mSendScoreReport(record);
+    QCOMPARE(EasyUDPSocket::createdCount(), before); // the sender alone touches the network
+    if (!reporting) {
+        QVERIFY(sent.isEmpty());
+        return;
+    }
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].first, QString("classroom"));
+    QVERIFY(sent[0].second != record);
+    QCOMPARE(mEncodeWordReverse(sent[0].second), record);
 }
 
 QTEST_GUILESS_MAIN(tst_scorereport)

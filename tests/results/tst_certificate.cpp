@@ -4,6 +4,7 @@
 #include "results/Certificate.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace
 {
@@ -135,6 +137,7 @@ private slots:
     void pageLayoutIsInPoints();
     void missingPicturesAreLeftOut();
     void cancelledDialogPrintsNothing();
+    void systemDialogComesFromThePrintModule();
     void printingTwiceGivesTwoCertificates();
 
 private:
@@ -349,6 +352,26 @@ void tst_certificate::cancelledDialogPrintsNothing()
     });
     QVERIFY(!Certificate::print(round("Mira", "13/12/2026  09:41", true, true)));
     QCOMPARE(asked, 1);
+    QVERIFY(QDir(m_out->path()).entryList(QDir::Files).isEmpty());
+}
+
+// The program links no print library: the system print dialog comes from the print module
+// beside it, loaded with the first certificate. Cancelling it prints nothing.
+void tst_certificate::systemDialogComesFromThePrintModule()
+{
+    QString dialogShown;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&dialogShown] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            dialog && dialog->inherits("QAbstractPrintDialog")) {
+            dialogShown = dialog->metaObject()->className();
+            dialog->reject();
+        }
+    });
+    watcher.start(20);
+    QVERIFY(!Certificate::print(round("Mira", "13/12/2026  09:41", true, true)));
+    watcher.stop();
+    QVERIFY2(!dialogShown.isEmpty(), "no print dialog was shown");
     QVERIFY(QDir(m_out->path()).entryList(QDir::Files).isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "app/Windows.h"
 #include "app/chooseLevel.h"
 #include "info/wHelp.h"
+#include "report/ScoreReport.h"
 #include "resources/Resources.h"
 #include "results/Certificate.h"
 #include "results/EndGame.h"
@@ -93,6 +94,8 @@ private slots:
     void againShowsTheSetupWindow();
     void everyWayOfQuittingClosesOnce_data();
     void everyWayOfQuittingClosesOnce();
+    void closingReportsOnce_data();
+    void closingReportsOnce();
 
 private:
     void printToPdf();
@@ -436,6 +439,43 @@ void tst_endgame::everyWayOfQuittingClosesOnce()
     QCOMPARE(EndGame::closeStepsRun(), closes + 1);
     App::mQuit(); // a second request finds nothing left to close
     QCOMPARE(EndGame::closeStepsRun(), closes + 1);
+}
+
+void tst_endgame::closingReportsOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Again") << "again";
+    QTest::newRow("Quit button") << "button";
+    QTest::newRow("quit request") << "mQuit";
+    QTest::newRow("Quit Zorvadi menu item") << "menu";
+}
+
+// With reporting on, the round is reported exactly once when the window closes, whichever way,
+// with the name as typed and the window's own lines.
+void tst_endgame::closingReportsOnce()
+{
+    QFETCH(QString, how);
+    setRound({"simple", true, 9, 10, 45, 0, 0});
+    mGlobals.bTalliboxActive = true;
+    mGlobals.sTalliboxProgID = "room12";
+    EndGame *w = Windows::show<EndGame>();
+    QTest::keyClicks(w->EditField1, "Ann");
+    const QString record = mBuildReportRecord("Ann", w->StaticText1->text(), w->StaticText2->text(),
+                                              w->StaticText3->text(), w->StaticText4->text());
+    QVERIFY(TestSupport::reportsSent().isEmpty());
+    if (how == "again")
+        QTest::mouseClick(w->BevelButton2, Qt::LeftButton);
+    else if (how == "button")
+        QTest::mouseClick(w->BevelButton3, Qt::LeftButton);
+    else if (how == "mQuit")
+        App::mQuit();
+    else
+        Menu::instance().FileQuit->trigger();
+    TestSupport::settle();
+    App::mQuit(); // nothing left to close, nothing more to report
+    TestSupport::settle();
+    QCOMPARE(TestSupport::reportsSent(), QStringList{"room12: " + record});
+    QVERIFY(record.startsWith("Ann,Zorvadi 3.3,You scored 9 out of 10 questions"));
 }
 
 QTEST_MAIN(tst_endgame)

@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/MessageBox.h"
 #include "app/Windows.h"
+#include "report/ScoreReport.h"
 #include "resources/Resources.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,12 @@ QStringList &TestSupport::messagesShown()
     return m;
 }
 
+QStringList &TestSupport::reportsSent()
+{
+    static QStringList r;
+    return r;
+}
+
 void TestSupport::settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -37,6 +44,10 @@ void TestSupport::resetProgram()
     mGlobals = {};
     soundsPlayed().clear();
     messagesShown().clear();
+    reportsSent().clear();
+    setReportSender([](const QString &group, const QString &scrambled) {
+        reportsSent().append(group + ": " + mEncodeWordReverse(scrambled));
+    });
     SoundOutput::setRecorder([](const QString &name) { soundsPlayed().append(name); });
     MessageBox::setHandler([](const QString &text) { messagesShown().append(text); });
 }

@@ -5,7 +5,8 @@
 class QWidget;
 
 // Helpers shared by the window tests.
-namespace TestSupport {
+namespace TestSupport
+{
 
 // Closes every open window (running close steps), drops pending deletions, and starts the
 // program state afresh. Sounds and message boxes go to the recorders below.
@@ -15,6 +16,9 @@ void resetProgram();
 QStringList &soundsPlayed();
 // Message box texts shown since the last reset, in order.
 QStringList &messagesShown();
+// Score reports sent since the last reset, unscrambled, each as "group: record". No test
+// window ever reaches the network.
+QStringList &reportsSent();
 
 // Lets deferred deletions and posted events run.
 void settle();
