@@ -261,7 +261,15 @@ class Monkey:
                 self.counts["menu item"] += 1
                 time.sleep(0.1)
         if self.popups():
-            run(["xdotool", "key", "Escape"], check=False)
+            self.leave_menus()
+
+    def leave_menus(self):
+        """Closes an open menu with Escape, and with a second Escape leaves the menu bar too:
+        after the first, the menu bar still has the keyboard, and Return would open the File
+        menu on "Quit Zorvadi" (the only item enabled outside a round)."""
+        run(["xdotool", "key", "Escape"], check=False)
+        time.sleep(0.1)
+        run(["xdotool", "key", "Escape"], check=False)
 
     def play(self, seconds):
         global MENU_BAR
@@ -276,6 +284,9 @@ class Monkey:
             name = f"step {step}"
             shown = self.settled_flow(name)
             if self.close_foreign(shown):
+                continue
+            if any(w.popup for w in shown):  # a menu left open: closed before anything else
+                self.leave_menus()
                 continue
             # The monkey has moods: wild (clicks and keys anywhere, menus) and, for a while now and
             # then, keen (typing into the round's window), so that rounds also get finished.

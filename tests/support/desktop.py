@@ -9,6 +9,7 @@ import sys
 import time
 
 SCREEN = "-screen 0 1280x1024x24"
+_plays = 0  # plays under xvfb-run so far in this process
 
 
 class Failure(Exception):
@@ -69,8 +70,14 @@ def play_under_xvfb(script, args, timeout, env=None):
     """Runs SCRIPT ARGS... with Python under xvfb-run and returns its exit status. Past TIMEOUT
     seconds everything under xvfb-run (one process group of our own making: the X server, the
     player, the program) is ended and Failure raised."""
-    process = subprocess.Popen(["xvfb-run", "-a", "-s", SCREEN, sys.executable, os.path.abspath(script), *args],
-                               env=env, start_new_session=True)
+    global _plays
+    _plays += 1
+    # xvfb-run does not wait for its X server to end: a server just told to stop may still remove
+    # its socket after the next one has taken the same display number, and the program then
+    # finds no display. So each play looks for a free number from a place of its own.
+    first = 100 + (os.getpid() * 16 + _plays * 7) % 800
+    process = subprocess.Popen(["xvfb-run", "-n", str(first), "-a", "-s", SCREEN, sys.executable,
+                                os.path.abspath(script), *args], env=env, start_new_session=True)
     try:
         return process.wait(timeout=timeout)
     except subprocess.TimeoutExpired:
