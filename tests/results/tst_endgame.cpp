@@ -410,6 +410,21 @@ void tst_endgame::againShowsTheSetupWindow()
     QVERIFY(!App::quitRequested());
 }
 
+// Closes the results window one of the ways a pupil can: "again" (the Again button), "button"
+// (the Quit button), "mQuit" (a quit request), "menu" (Quit Zorvadi in the File menu).
+static void closeResults(EndGame *w, const QString &how)
+{
+    if (how == "again")
+        QTest::mouseClick(w->BevelButton2, Qt::LeftButton);
+    else if (how == "button")
+        QTest::mouseClick(w->BevelButton3, Qt::LeftButton);
+    else if (how == "mQuit")
+        App::mQuit();
+    else
+        Menu::instance().FileQuit->trigger();
+    TestSupport::settle();
+}
+
 void tst_endgame::everyWayOfQuittingClosesOnce_data()
 {
     QTest::addColumn<QString>("how");
@@ -426,13 +441,7 @@ void tst_endgame::everyWayOfQuittingClosesOnce()
     QPointer<EndGame> guard(w);
     QPointer<wHelp> help(Windows::show<wHelp>());
     const int closes = EndGame::closeStepsRun();
-    if (how == "button")
-        QTest::mouseClick(w->BevelButton3, Qt::LeftButton);
-    else if (how == "mQuit")
-        App::mQuit();
-    else
-        Menu::instance().FileQuit->trigger();
-    TestSupport::settle();
+    closeResults(w, how);
     QVERIFY(App::quitRequested());
     QVERIFY(!guard);
     QVERIFY(!help);
@@ -463,15 +472,7 @@ void tst_endgame::closingReportsOnce()
     const QString record = mBuildReportRecord("Ann", w->StaticText1->text(), w->StaticText2->text(),
                                               w->StaticText3->text(), w->StaticText4->text());
     QVERIFY(TestSupport::reportsSent().isEmpty());
-    if (how == "again")
-        QTest::mouseClick(w->BevelButton2, Qt::LeftButton);
-    else if (how == "button")
-        QTest::mouseClick(w->BevelButton3, Qt::LeftButton);
-    else if (how == "mQuit")
-        App::mQuit();
-    else
-        Menu::instance().FileQuit->trigger();
-    TestSupport::settle();
+    closeResults(w, how);
     App::mQuit(); // nothing left to close, nothing more to report
     TestSupport::settle();
     QCOMPARE(TestSupport::reportsSent(), QStringList{"room12: " + record});
