@@ -79,13 +79,42 @@ def play_under_xvfb(script, args, timeout, env=None):
     process = subprocess.Popen(["xvfb-run", "-n", str(first), "-a", "-s", SCREEN, sys.executable,
                                 os.path.abspath(script), *args], env=env, start_new_session=True)
     try:
-        return process.wait(timeout=timeout)
+        code = process.wait(timeout=timeout)
     except subprocess.TimeoutExpired:
-        os.killpg(process.pid, signal.SIGTERM)
-        time.sleep(2)
-        try:
-            os.killpg(process.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        process.wait(timeout=10)
+        _end_group(process, wait_first=0)
         raise Failure(f"took longer than {timeout:g} s")
+    # xvfb-run has told its X server to stop but does not wait for it; after a failed play a
+    # program may be left as well. Whatever is left of the group we made is ended here.
+    _end_group(process, wait_first=5)
+    return code
+
+
+def _wait_group(process, seconds):
+    """Waits up to SECONDS for no process to be left in the group PROCESS leads (the leader
+    itself reaped as soon as it ends, since an unreaped one still counts); says whether none is."""
+    deadline = time.monotonic() + seconds
+    while True:
+        process.poll()
+        try:
+            os.killpg(process.pid, 0)
+        except ProcessLookupError:
+            return True
+        if time.monotonic() >= deadline:
+            return False
+        time.sleep(0.05)
+
+
+def _end_group(process, wait_first):
+    """Ends what is left of the process group that PROCESS leads (started by this module in a
+    session of its own): lets it end by itself for WAIT_FIRST seconds, then SIGTERM, then SIGKILL."""
+    if _wait_group(process, wait_first):
+        return
+    if wait_first:
+        say(f"processes of play group {process.pid} still running after {wait_first:g} s; ending them")
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(process.pid, sig)
+        except ProcessLookupError:
+            return
+        if _wait_group(process, 2):
+            return
