@@ -72,9 +72,9 @@ def play_under_xvfb(script, args, timeout, env=None):
     player, the program) is ended and Failure raised."""
     global _plays
     _plays += 1
-    # xvfb-run does not wait for its X server to end: a server just told to stop may still remove
-    # its socket after the next one has taken the same display number, and the program then
-    # finds no display. So each play looks for a free number from a place of its own.
+    # xvfb-run -a takes the first display number whose lock file is missing; two plays starting
+    # at once (the e2e and monkey tests run side by side) could both take the same one. So each
+    # play looks for a free number from a place of its own.
     first = 100 + (os.getpid() * 16 + _plays * 7) % 800
     process = subprocess.Popen(["xvfb-run", "-n", str(first), "-a", "-s", SCREEN, sys.executable,
                                 os.path.abspath(script), *args], env=env, start_new_session=True)
