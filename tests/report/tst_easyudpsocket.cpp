@@ -90,7 +90,6 @@ private slots:
     void waitEndsWhenTheSocketCloses();
     void waitSurvivesTheSocketBeingDeleted();
     void unboundSocketWaitsForNothing();
-    void unboundSocketSendsNothing();
 };
 
 void tst_easyudpsocket::groupAddress_data()
@@ -436,21 +435,6 @@ void tst_easyudpsocket::unboundSocketWaitsForNothing()
     QString from = "unchanged";
     QCOMPARE(socket.WaitForMessage(7, from), QByteArray());
     QCOMPARE(from, QString("unchanged"));
-}
-
-void tst_easyudpsocket::unboundSocketSendsNothing()
-{
-    EasyUDPSocket socket;
-    QSignalSpy errors(&socket, &EasyUDPSocket::Error);
-    socket.Register("classroom");
-    socket.SendMessageToGroup("classroom", 510, "report");
-    socket.SendMessageToIndividual("127.0.0.1", 510, "report");
-    socket.SendMessageToIndividual("not an address", 510, "report");
-    socket.Unregister("classroom");
-    // The platform socket binds itself on its first write; it is still unbound, so none happened.
-    QVERIFY(!socket.isBound());
-    QCOMPARE(socket.boundPort(), quint16(0));
-    QCOMPARE(errors.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_easyudpsocket)

@@ -115,6 +115,7 @@ private slots:
     void waitForMessageOverTheNetwork();
     void individualMessagesNeedADottedAddress();
     void failedBindSendsNothing();
+    void unboundSocketSendsNothing();
 
     void reportReachesTheCollector();
     void reportGoesOutThroughTheModule();
@@ -220,6 +221,21 @@ void tst_report_net::failedBindSendsNothing()
     QCOMPARE(errors.size(), 1);
     QVERIFY(!holder.waitForReadyRead(1500)); // a waiting window, not a timing check
     QVERIFY(!holder.hasPendingDatagrams());
+}
+
+void tst_report_net::unboundSocketSendsNothing()
+{
+    EasyUDPSocket socket;
+    QSignalSpy errors(&socket, &EasyUDPSocket::Error);
+    socket.Register("classroom");
+    socket.SendMessageToGroup("classroom", 510, "report");
+    socket.SendMessageToIndividual("127.0.0.1", 510, "report");
+    socket.SendMessageToIndividual("not an address", 510, "report");
+    socket.Unregister("classroom");
+    // The platform socket binds itself on its first write; it is still unbound, so none happened.
+    QVERIFY(!socket.isBound());
+    QCOMPARE(socket.boundPort(), quint16(0));
+    QCOMPARE(errors.size(), 0);
 }
 
 void tst_report_net::reportReachesTheCollector()
