@@ -1,0 +1,379 @@
+#include "core/round/Round.h"
+
+#include "app/BuildConfig.h"
+#include "app/Clock.h"
+#include "app/Globals.h"
+#include "drills/RoundClock.h"
+#include "problems/Banks.h"
+#include "results/ResultTexts.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+// A text read as a number. Anything that is not a number reads as nothing, so it never
+// matches a quotient; an entry such as "inf" is not a number here either.
+std::optional<double> typedNumber(const QString &text)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::function<qint64()> &monotonicClock()
+{
+    static std::function<qint64()> clock;
+    return clock;
+}
+
+QString outcomeName(Round::Outcome outcome)
+{
+    switch (outcome) {
+    case Round::Outcome::Finished:
+        return QStringLiteral("finished");
+    case Round::Outcome::Ended:
+        return QStringLiteral("ended");
+    case Round::Outcome::Playing:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+qint32 Problem::quotient() const
+{
+    return divisor == 0 ? 0 : dividend / divisor;
+}
+
+Problem Problem::make(Kind kind, qint32 dividend, qint32 divisor)
+{
+    Problem p;
+    p.kind = kind;
+    p.dividend = dividend;
+    p.divisor = divisor;
+    if (kind == Kind::Simple || divisor == 0)
+        return p;
+    const qint32 q = dividend / divisor;
+    p.quotientTens = q / 10;
+    p.quotientOnes = q % 10;
+    p.firstProduct = divisor * p.quotientTens;
+    p.firstDifference = dividend - 10 * p.firstProduct;
+    p.secondProduct = divisor * p.quotientOnes;
+    p.secondDifference = p.firstDifference - p.secondProduct;
+    if (kind == Kind::LongWithRemainder)
+        p.remainder = dividend % divisor;
+    return p;
+}
+
+Problem Problem::onScreen(Kind kind)
+{
+    const Globals &g = mGlobals;
+    Problem p;
+    p.kind = kind;
+    p.dividend = g.iPrimaryFactorIs;
+    p.divisor = g.iSecondaryFactorIs;
+    if (kind == Kind::Simple)
+        return p;
+    p.quotientTens = g.iAnswerDigit1;
+    p.quotientOnes = g.iAnswerDigit2;
+    p.firstProduct = g.iFirstLine;
+    p.firstDifference = g.iSecondLine;
+    p.secondProduct = g.iThirdLine;
+    p.secondDifference = g.iFourthLine;
+    if (kind == Kind::LongWithRemainder)
+        p.remainder = g.iRemainder;
+    return p;
+}
+
+void Problem::putOnScreen() const
+{
+    Globals &g = mGlobals;
+    g.iPrimaryFactorIs = dividend;
+    g.iSecondaryFactorIs = divisor;
+    if (kind == Kind::Simple)
+        return;
+    g.iAnswerDigit1 = quotientTens;
+    g.iAnswerDigit2 = quotientOnes;
+    g.iFirstLine = firstProduct;
+    g.iSecondLine = firstDifference;
+    g.iThirdLine = secondProduct;
+    g.iFourthLine = secondDifference;
+    if (kind == Kind::LongWithRemainder)
+        g.iRemainder = remainder;
+}
+
+QString expectedText(const Problem &problem, Blank blank)
+{
+    switch (blank) {
+    case Blank::QuotientTens:
+        return QString::number(problem.quotientTens);
+    case Blank::QuotientOnes:
+        return QString::number(problem.quotientOnes);
+    case Blank::FirstProduct:
+        return QString::number(problem.firstProduct);
+    case Blank::FirstDifference:
+        return QString::number(problem.firstDifference);
+    case Blank::SecondProduct:
+        return QString::number(problem.secondProduct);
+    case Blank::SecondDifference:
+        return QString::number(problem.secondDifference);
+    case Blank::Remainder:
+        return QString::number(problem.remainder);
+    }
+    return QString();
+}
+
+QString stepOf(Blank blank)
+{
+    switch (blank) {
+    case Blank::QuotientTens:
+    case Blank::QuotientOnes:
+        return QStringLiteral("quotient");
+    case Blank::FirstProduct:
+    case Blank::SecondProduct:
+        return QStringLiteral("product");
+    case Blank::FirstDifference:
+    case Blank::SecondDifference:
+        return QStringLiteral("difference");
+    case Blank::Remainder:
+        return QStringLiteral("remainder");
+    }
+    return QString();
+}
+
+std::optional<Problem::Kind> kindOfMode(const QString &mode)
+{
+    if (mode == QLatin1String("simple"))
+        return Problem::Kind::Simple;
+    if (mode == QLatin1String("long"))
+        return Problem::Kind::Long;
+    if (mode == QLatin1String("longwremainders"))
+        return Problem::Kind::LongWithRemainder;
+    return std::nullopt;
+}
+
+QString modeOfKind(Problem::Kind kind)
+{
+    switch (kind) {
+    case Problem::Kind::Simple:
+        return QStringLiteral("simple");
+    case Problem::Kind::Long:
+        return QStringLiteral("long");
+    case Problem::Kind::LongWithRemainder:
+        return QStringLiteral("longwremainders");
+    }
+    return QString();
+}
+
+Round &Round::current()
+{
+    static Round round;
+    return round;
+}
+
+Round &Round::start()
+{
+    Round &r = current();
+    r = Round();
+    r.m_id = QUuid::createUuid();
+    r.m_kind = kindOfMode(mGlobals.mode).value_or(Problem::Kind::Simple);
+    r.m_started = Clock::now();
+    r.m_shownAt = now();
+    return r;
+}
+
+Round &Round::startPractice(const QList<Problem> &problems)
+{
+    const Problem::Kind kind = current().m_kind;
+    Round &r = start();
+    r.m_kind = kind;
+    r.m_practice = true;
+    r.m_practiceProblems = problems;
+    mGlobals.iTotalProbs = qint32(problems.size());
+    mGlobals.iRemainingProbs = mGlobals.iTotalProbs;
+    return r;
+}
+
+void Round::reset()
+{
+    current() = Round();
+}
+
+qint64 Round::now()
+{
+    if (monotonicClock())
+        return monotonicClock()();
+    static QElapsedTimer timer;
+    if (!timer.isValid())
+        timer.start();
+    return timer.elapsed();
+}
+
+void Round::setMonotonicClock(std::function<qint64()> clock)
+{
+    monotonicClock() = std::move(clock);
+}
+
+Problem::Kind Round::nextKind() const
+{
+    if (m_practice && !m_practiceProblems.isEmpty())
+        return m_practiceProblems.at(qMin(m_nextPractice, m_practiceProblems.size() - 1)).kind;
+    return m_kind;
+}
+
+Problem Round::drawProblem()
+{
+    Problem::Kind kind = m_kind;
+    if (m_practice && !m_practiceProblems.isEmpty()) {
+        // Past the last problem (the simple drill draws once more after its last answer) the
+        // last one stays on screen.
+        const Problem &p = m_practiceProblems.at(qMin(m_nextPractice, m_practiceProblems.size() - 1));
+        m_nextPractice = qMin(m_nextPractice + 1, m_practiceProblems.size());
+        p.putOnScreen();
+        kind = p.kind;
+    } else if (m_kind == Problem::Kind::Simple) {
+        mSimpleGetProb();
+    } else if (m_kind == Problem::Kind::Long) {
+        mLongGetProb();
+    } else {
+        mLongGetProbR();
+    }
+    m_shownAt = now();
+    return Problem::onScreen(kind);
+}
+
+bool Round::answerSimple(const QString &typed)
+{
+    if (typed.isEmpty())
+        return false;
+    mGlobals.iRemainingProbs -= 1;
+    // The quotient is worked out in floating point and compared with the number typed. A
+    // whole number reads at its value with or without leading zeros; an entry with a
+    // fraction, or one that is no number at all, never equals the whole quotient.
+    const double quotient =
+        static_cast<double>(mGlobals.iPrimaryFactorIs) / static_cast<double>(mGlobals.iSecondaryFactorIs);
+    const std::optional<double> answer = typedNumber(typed);
+    const bool right = answer && *answer == quotient;
+    if (right)
+        mGlobals.score += 1;
+    record(Problem::onScreen(Problem::Kind::Simple), {typed}, right,
+           right ? QString() : QStringLiteral("answer"));
+    return right;
+}
+
+bool Round::answerLong(const QList<std::pair<Blank, QString>> &blanks)
+{
+    mGlobals.iRemainingProbs -= 1;
+    const bool withRemainder = std::any_of(blanks.cbegin(), blanks.cend(),
+                                           [](const auto &b) { return b.first == Blank::Remainder; });
+    const Problem problem =
+        Problem::onScreen(withRemainder ? Problem::Kind::LongWithRemainder : Problem::Kind::Long);
+    // Text against text: " 5" or "05" is not the 5 the working needs.
+    QStringList typed;
+    QString step;
+    for (const auto &[blank, text] : blanks) {
+        typed.append(text);
+        if (step.isEmpty() && text != expectedText(problem, blank))
+            step = stepOf(blank);
+    }
+    const bool right = step.isEmpty();
+    if (right)
+        mGlobals.score += 1;
+    record(problem, typed, right, step);
+    return right;
+}
+
+void Round::record(const Problem &problem, QStringList typed, bool right, QString step)
+{
+    Answer a;
+    a.problem = problem;
+    a.detail.dividend = problem.dividend;
+    a.detail.divisor = problem.divisor;
+    a.detail.quotient = problem.quotient();
+    a.detail.remainder = problem.kind == Problem::Kind::LongWithRemainder ? problem.remainder : 0;
+    a.detail.answer = std::move(typed);
+    a.detail.right = right;
+    a.detail.step = std::move(step);
+    a.detail.ms = qMax<qint64>(0, now() - m_shownAt);
+    m_answers.append(a);
+}
+
+void Round::tick()
+{
+    mClockAdvance();
+}
+
+bool Round::isOver() const
+{
+    return mGlobals.iRemainingProbs < 1;
+}
+
+void Round::finish()
+{
+    if (m_outcome != Outcome::Playing)
+        return;
+    m_outcome = Outcome::Finished;
+    m_ended = Clock::now();
+}
+
+void Round::end()
+{
+    if (m_outcome != Outcome::Playing)
+        return;
+    m_outcome = Outcome::Ended;
+    m_ended = Clock::now();
+}
+
+QList<Answer> Round::wrongAnswers() const
+{
+    QList<Answer> wrong;
+    for (const Answer &a : m_answers)
+        if (!a.detail.right)
+            wrong.append(a);
+    return wrong;
+}
+
+QString Round::scoreLine() const
+{
+    return ResultTexts::scoreLine(mGlobals.score, mGlobals.iTotalProbs);
+}
+
+QString Round::practiceLine() const
+{
+    return ResultTexts::practiceLine(mGlobals.mode).value_or(ResultTexts::initialPracticeLine);
+}
+
+QString Round::timeLine() const
+{
+    if (!mGlobals.isTimerOn)
+        return ResultTexts::initialTimeLine;
+    return ResultTexts::timeLine(mGlobals.seconds, mGlobals.minutes, mGlobals.Hours);
+}
+
+RoundDetail Round::detail(const QString &pupil, const QString &record, const QString &host) const
+{
+    RoundDetail d;
+    d.id = m_id;
+    d.app = QString::fromLatin1(BuildConfig::version);
+    d.host = host;
+    d.pupil = pupil;
+    d.kind = modeOfKind(m_kind);
+    d.clock = mGlobals.isTimerOn;
+    d.started = m_started;
+    d.ended = m_ended.isValid() ? m_ended : Clock::now();
+    d.outcome = outcomeName(m_outcome == Outcome::Playing ? Outcome::Ended : m_outcome);
+    d.total = mGlobals.iTotalProbs;
+    d.score = mGlobals.score;
+    d.seconds = quint32(qMax(0, mGlobals.Hours * 3600 + mGlobals.minutes * 60 + mGlobals.seconds));
+    d.record = record;
+    for (const Answer &a : m_answers)
+        d.problems.append(a.detail);
+    d.practice = m_practice;
+    return d;
+}

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "report/RoundDetail.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <functional>
+#include <optional>
+#include <utility>
+
+// One problem of a round, with the written working of a long division worked out.
+struct Problem {
+    enum class Kind { Simple, Long, LongWithRemainder };
+
+    Kind kind = Kind::Simple;
+    qint32 dividend = 0;
+    qint32 divisor = 1;
+
+    // The working as the pupil writes it (zero for a simple problem).
+    qint32 quotientTens = 0;
+    qint32 quotientOnes = 0;
+    qint32 firstProduct = 0;    // divisor x tens digit
+    qint32 firstDifference = 0; // with the ones digit brought down
+    qint32 secondProduct = 0;   // divisor x ones digit
+    qint32 secondDifference = 0;
+    qint32 remainder = 0; // asked only with remainders
+
+    qint32 quotient() const;
+
+    // The problem with its working worked out from the dividend and the divisor.
+    static Problem make(Kind kind, qint32 dividend, qint32 divisor);
+    // The problem on screen, as the bank left it in the program state.
+    static Problem onScreen(Kind kind);
+    // Puts the problem on screen: writes it into the program state as the bank would.
+    void putOnScreen() const;
+
+    bool operator==(const Problem &) const = default;
+};
+
+// The blanks of the written working, each with the value it must hold.
+enum class Blank {
+    QuotientTens,
+    QuotientOnes,
+    FirstProduct,
+    FirstDifference,
+    SecondProduct,
+    SecondDifference,
+    Remainder,
+};
+
+// What a blank must hold for a problem: its value in decimal, compared as text.
+QString expectedText(const Problem &problem, Blank blank);
+
+// The step of the working a blank belongs to: "quotient", "product", "difference" or
+// "remainder".
+QString stepOf(Blank blank);
+
+// One answer of the round: the problem, what was typed, and how it went.
+struct Answer {
+    Problem problem;
+    ProblemDetail detail;
+};
+
+// A round of problems: its settings, the problems it hands out, every answer given, the score,
+// the remaining count and the clock. The settings, the score, the remaining count, the clock
+// and the problem on screen live in mGlobals, where the design's windows read them; the round
+// keeps them in step and adds what mGlobals does not hold: when it started and ended, and a
+// record of every answer.
+//
+// There is one round at a time, the one being played or the last one played, as there is one
+// mGlobals.
+class Round
+{
+public:
+    // Playing until the last answer (Finished) or "End This Round" (Ended).
+    enum class Outcome { Playing, Finished, Ended };
+
+    static Round &current();
+    // Starts a round from the settings "Begin" stored in mGlobals (iTotalProbs, mode,
+    // isTimerOn): a fresh id, the time it started, no answers yet. Score, remaining count and
+    // clock are the design's own fields, set by the set-up window.
+    static Round &start();
+    // Starts a practice round of exactly these problems, in this order: the total and the
+    // remaining count become their number; mode and isTimerOn stay as they are.
+    static Round &startPractice(const QList<Problem> &problems);
+    // Forgets the round (for tests, with mGlobals = {}).
+    static void reset();
+
+    QUuid id() const { return m_id; }
+    Problem::Kind kind() const { return m_kind; }
+    bool isPractice() const { return m_practice; }
+    QDateTime started() const { return m_started; }
+    QDateTime ended() const { return m_ended; }
+    Outcome outcome() const { return m_outcome; }
+
+    // Draws the next problem, from the bank of the round's kind or from the practice list, and
+    // puts it on screen. Its time runs from now.
+    Problem drawProblem();
+    // The kind of the next problem drawProblem() will hand out.
+    Problem::Kind nextKind() const;
+
+    // Checks a typed answer to the simple problem on screen. A non-empty answer lowers the
+    // remaining count and, when right, raises the score; it is recorded. Returns whether it was
+    // right. An empty answer is no answer: nothing changes.
+    bool answerSimple(const QString &typed);
+    // Checks every blank of the long division on screen, in the order the pupil fills them.
+    // Lowers the remaining count, raises the score when every blank is right, and records it.
+    bool answerLong(const QList<std::pair<Blank, QString>> &blanks);
+
+    // One second of the round clock.
+    void tick();
+
+    // Whether every problem has been answered.
+    bool isOver() const;
+    // The last answer was given and the results are shown.
+    void finish();
+    // "End This Round": the round is abandoned before its end.
+    void end();
+
+    // Every answer, in the order given.
+    const QList<Answer> &answers() const { return m_answers; }
+    // The answers that were wrong.
+    QList<Answer> wrongAnswers() const;
+
+    // The result lines as the results window shows them. A line the round does not fill keeps
+    // the window's initial text (the time line of a round without clock).
+    QString scoreLine() const;
+    QString practiceLine() const;
+    QString timeLine() const;
+
+    // The detail a teacher's collector receives, for a pupil's name and the record the plain
+    // score report carries.
+    RoundDetail detail(const QString &pupil, const QString &record, const QString &host) const;
+
+    // Milliseconds of a monotonic clock; a test may replace it (empty restores the real one).
+    static void setMonotonicClock(std::function<qint64()> clock);
+
+private:
+    Round() = default;
+    static qint64 now();
+    void record(const Problem &problem, QStringList typed, bool right, QString step);
+
+    QUuid m_id;
+    Problem::Kind m_kind = Problem::Kind::Simple;
+    bool m_practice = false;
+    QList<Problem> m_practiceProblems;
+    qsizetype m_nextPractice = 0;
+    QDateTime m_started;
+    QDateTime m_ended;
+    Outcome m_outcome = Outcome::Playing;
+    qint64 m_shownAt = 0;
+    QList<Answer> m_answers;
+};
+
+// The kind of problem a mode names ("simple", "long", "longwremainders"); nothing for another.
+std::optional<Problem::Kind> kindOfMode(const QString &mode);
+QString modeOfKind(Problem::Kind kind);
