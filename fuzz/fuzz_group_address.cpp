@@ -5,7 +5,7 @@
 // matter; and both functions agree with a plain rewriting of their rules.
 
 #include "FuzzInput.h"
-#include "report/EasyUDPSocket.h"
+#include "net/EasyUDPSocket.h"
 
 #include <QStringList>
 

@@ -8,7 +8,7 @@
 // second line, so a larger file would show nothing more); anything else is the file.
 
 #include "FuzzInput.h"
-#include "report/KeyFile.h"
+#include "core/report/KeyFile.h"
 
 
 #include <optional>

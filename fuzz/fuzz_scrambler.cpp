@@ -3,7 +3,7 @@
 // becomes another of its own kind (lower case, upper case, digit); everything else is kept.
 
 #include "FuzzInput.h"
-#include "report/ScoreReport.h"
+#include "core/report/ScoreReport.h"
 
 
 namespace

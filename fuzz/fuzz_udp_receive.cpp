@@ -13,7 +13,7 @@
 // payload).
 
 #include "FuzzInput.h"
-#include "report/EasyUDPSocket.h"
+#include "net/EasyUDPSocket.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

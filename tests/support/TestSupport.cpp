@@ -1,10 +1,10 @@
 #include "support/TestSupport.h"
 
-#include "app/Globals.h"
-#include "app/MessageBox.h"
-#include "app/Windows.h"
-#include "report/ScoreReport.h"
-#include "resources/Resources.h"
+#include "core/state/Globals.h"
+#include "gui/kit/MessageBox.h"
+#include "gui/kit/Windows.h"
+#include "core/report/ScoreReport.h"
+#include "gui/kit/Resources.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,11 +1,11 @@
 #include "core/round/Round.h"
 
-#include "app/BuildConfig.h"
-#include "app/Clock.h"
-#include "app/Globals.h"
-#include "drills/RoundClock.h"
-#include "problems/Banks.h"
-#include "results/ResultTexts.h"
+#include "core/platform/BuildConfig.h"
+#include "core/platform/Clock.h"
+#include "core/state/Globals.h"
+#include "core/round/RoundClock.h"
+#include "core/problems/Banks.h"
+#include "core/round/ResultTexts.h"
 
 #include <QElapsedTimer>
 #include <algorithm>

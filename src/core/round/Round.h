@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/RoundDetail.h"
+#include "core/report/RoundDetail.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "net/EasyUDPSocket.h"
+
+#include <QObject>
+#include <QString>
+
+class QFile;
+
+// Listens in one group for score reports and writes each one out: a line on standard output
+// and, when a CSV file is given, a row in it. It never sends anything.
+class Collector : public QObject
+{
+    Q_OBJECT
+public:
+    // csv may be null; it must stay open for the life of the collector.
+    Collector(const QString &group, quint16 port, QFile *csv, QObject *parent = nullptr);
+
+    // Binds the port and joins the group; on failure says why in problem.
+    bool start(QString &problem);
+    QString groupAddress() const;
+
+private:
+    void onMessage(const QString &fromAddress, qint32 command, const QByteArray &data);
+    void onError(int code);
+
+    EasyUDPSocket mSocket;
+    QString mGroup;
+    quint16 mPort;
+    QFile *mCsv;
+    int mLastError = 0;
+    bool mErrorSeen = false;
+    bool mStarted = false;
+    bool mCsvFailed = false;
+};
+
+// The name of a socket error code, for messages.
+QString socketErrorName(int code);

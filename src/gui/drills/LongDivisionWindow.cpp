@@ -1,0 +1,408 @@
+#include "gui/drills/LongDivisionWindow.h"
+
+#include "gui/kit/Accessibility.h"
+#include "gui/kit/Controls.h"
+#include "gui/kit/Fonts.h"
+#include "gui/kit/MessageBox.h"
+#include "gui/kit/Windows.h"
+#include "gui/setup/chooseLevel.h"
+#include "gui/kit/Canvas.h"
+#include "gui/kit/Resources.h"
+#include "gui/results/EndGame.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace
+{
+
+const QString kShowCorrectAnswer = QStringLiteral("Show Correct Answer");
+const QString kContinue = QStringLiteral("Continue");
+
+// Sets one colour role in every colour group.
+void setColour(QWidget *w, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(role, colour);
+    w->setPalette(pal);
+}
+
+QLineEdit *makeBlank(QWidget *parent, const BlankPlace &place)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(place.name));
+    e->setGeometry(place.place);
+    e->setMaxLength(place.maxLength);
+    e->setFont(zFont("Geneva", 32));
+    e->setFrame(true);
+    e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    e->setAttribute(Qt::WA_MacShowFocusRect, false);
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Text, LongDivisionWindow::black);
+    pal.setColor(QPalette::Base, Qt::white);
+    e->setPalette(pal);
+    return e;
+}
+
+// What a screen reader says for a blank: its place in the written working.
+struct SpokenPlace {
+    qint32 Globals::*expected;
+    const char *name;
+    const char *description;
+};
+
+const SpokenPlace kSpokenPlaces[] = {
+    {&Globals::iAnswerDigit1, "quotient, tens digit",
+     "The tens digit of the quotient, above the dividend's tens digit"},
+    {&Globals::iAnswerDigit2, "quotient, ones digit",
+     "The ones digit of the quotient, above the dividend's ones digit"},
+    {&Globals::iFirstLine, "first product",
+     "The divisor times the tens digit of the quotient, under the dividend's tens digit"},
+    {&Globals::iSecondLine, "first difference",
+     "The dividend's tens digit less the first product, with the ones digit brought down"},
+    {&Globals::iThirdLine, "second product", "The divisor times the ones digit of the quotient"},
+    {&Globals::iFourthLine, "second difference", "The first difference less the second product"},
+    {&Globals::iRemainder, "remainder", "The remainder, beside the quotient after the letter r"},
+};
+
+const SpokenPlace *spokenPlace(qint32 Globals::*expected)
+{
+    for (const SpokenPlace &p : kSpokenPlaces)
+        if (p.expected == expected)
+            return &p;
+    return nullptr;
+}
+
+} // namespace
+
+DivisionBracket::DivisionBracket(QWidget *parent) : QWidget(parent) {}
+
+void DivisionBracket::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const int b = borderWidth;
+    // White fill and white bottom and right edges: on the white window only the black top
+    // and left edges show, which makes the bracket over and before the dividend.
+    p.fillRect(rect(), Qt::white);
+    p.fillRect(QRect(0, 0, width(), b), Qt::black);
+    p.fillRect(QRect(0, 0, b, height()), Qt::black);
+}
+
+Rule::Rule(QWidget *parent, int penWidth) : QWidget(parent), m_penWidth(penWidth)
+{
+    // A rule is drawn on the window and never takes a click away from the blanks.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Rule::setEnds(QPoint from, QPoint to)
+{
+    m_from = from;
+    m_to = to;
+    // The pen is centred on the line between the two ends; the widget covers the whole stroke.
+    const int before = m_penWidth / 2;
+    const int after = m_penWidth - before;
+    setGeometry(QRect(from, to).normalized().adjusted(-before, -before, after, after));
+    update();
+}
+
+void Rule::setSpan(int fromX, int toX)
+{
+    setEnds(QPoint(fromX, m_from.y()), QPoint(toX, m_to.y()));
+}
+
+void Rule::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, m_penWidth, Qt::SolidLine, Qt::FlatCap));
+    // Through the centres of the end pixels, reaching their outer edges: a rule from x = 100
+    // to x = 167 covers the pixel columns 100 to 167.
+    const QPointF offset = QPointF(0.5, 0.5) - QPointF(pos());
+    QLineF line(QPointF(m_from) + offset, QPointF(m_to) + offset);
+    if (line.length() > 0) {
+        const QPointF half = (line.p2() - line.p1()) / line.length() / 2;
+        line = QLineF(line.p1() - half, line.p2() + half);
+    }
+    p.drawLine(line);
+}
+
+LongDivisionWindow::LongDivisionWindow(const LongDivisionLayout &layout)
+{
+    setWindowTitle(QString::fromLatin1(layout.title));
+    setContentSize(450, 331);
+    setDecorations(false);
+    setCentred(true);
+    QWidget *c = content();
+    setColour(c, QPalette::Window, Qt::white);
+
+    Canvas1 = new Canvas(c);
+    Canvas1->setObjectName("Canvas1");
+    Canvas1->setGeometry(-2, -3, 21, layout.canvasHeight);
+    Canvas1->setBackdrop(Resources::pSideBars());
+
+    Rectangle1 = new DivisionBracket(c);
+    Rectangle1->setObjectName("Rectangle1");
+    Rectangle1->setGeometry(layout.Rectangle1);
+
+    StaticText1 =
+        makeLabel(c, "StaticText1", "**", layout.StaticText1, 32, black, Qt::AlignLeft | Qt::AlignVCenter);
+    StaticText2 =
+        makeLabel(c, "StaticText2", "*", layout.StaticText2, 32, black, Qt::AlignRight | Qt::AlignVCenter);
+
+    for (const BlankPlace &place : layout.blanks) {
+        m_blanks.append(makeBlank(c, place));
+        m_expected.push_back(place.expected);
+    }
+    EditField1 = blank("EditField1");
+    EditField2 = blank("EditField2");
+    EditField3 = blank("EditField3");
+    EditField4 = blank("EditField4");
+    EditField5 = blank("EditField5");
+    EditField6 = blank("EditField6");
+    // Tab walks the working in the order it is written.
+    for (int i = 0; i + 1 < m_blanks.size(); ++i)
+        QWidget::setTabOrder(m_blanks[i], m_blanks[i + 1]);
+
+    Line1 = new Rule(c, Rule::defaultWidth);
+    Line1->setObjectName("Line1");
+    Line1->setEnds(layout.Line1.p1(), layout.Line1.p2());
+    Line2 = new Rule(c, Rule::defaultWidth);
+    Line2->setObjectName("Line2");
+    Line2->setEnds(layout.Line2.p1(), layout.Line2.p2());
+
+    Placard1 = new QFrame(c);
+    Placard1->setObjectName("Placard1");
+    Placard1->setGeometry(layout.Placard1);
+    Placard1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Placard1->setLineWidth(1);
+    Placard1->setAutoFillBackground(true);
+    setColour(Placard1, QPalette::Window, QColor(0xdd, 0xdd, 0xdd));
+    // The status labels live in the placard; their places are given in window coordinates.
+    const QPoint inPlacard = -layout.Placard1.topLeft();
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const QColor scoreRed(0xed, 0x18, 0x1e);
+    const QColor blue(0x46, 0x18, 0xc6);
+    StaticText8 = makeLabel(Placard1, "StaticText8", "Score:", layout.StaticText8.translated(inPlacard), 12,
+                            scoreRed, left);
+    StaticText9 = makeLabel(Placard1, "StaticText9",
+                            "Total Questions:", layout.StaticText9.translated(inPlacard), 12, blue, left);
+    StaticText10 =
+        makeLabel(Placard1, "StaticText10", "Questions Remaining:", layout.StaticText10.translated(inPlacard),
+                  12, blue, left);
+    StaticText11 = makeLabel(Placard1, "StaticText11", "Time:", layout.StaticText11.translated(inPlacard), 12,
+                             blue, left);
+
+    PushButton1 = makeButton(c, "PushButton1", "Check My Work", layout.PushButton1, 12);
+
+    StaticText3 = makeLabel(c, "StaticText3", "INCORRECT", layout.StaticText3, 32, scoreRed, Qt::AlignCenter);
+    StaticText3->hide();
+
+    PushButton2 = makeButton(c, "PushButton2", kShowCorrectAnswer, layout.PushButton2, 12);
+    PushButton2->setEnabled(false);
+    PushButton2->hide();
+    setDefaultButtons({PushButton1, PushButton2});
+
+    StaticText4 = makeLabel(
+        c, "StaticText4", "Blanks that were filled incorrectly have been corrected and are displayed in red.",
+        layout.StaticText4, 10, scoreRed, Qt::AlignHCenter | Qt::AlignTop);
+    StaticText4->setWordWrap(true);
+    StaticText4->hide();
+
+    BevelButton1 = makeButton(c, "BevelButton1", "Tip", layout.BevelButton1, 10);
+    // A click on "Tip" leaves the focus in the blank being filled; Tab still reaches it, so
+    // the tips can be opened without a mouse too.
+    BevelButton1->setFocusPolicy(Qt::TabFocus);
+
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName("Timer3");
+    Timer3->setInterval(333);
+
+    // What a screen reader says. The blanks say which place of the working they are; the
+    // labels are named by their texts.
+    for (size_t i = 0; i < m_expected.size(); ++i)
+        if (const SpokenPlace *p = spokenPlace(m_expected[i]))
+            Accessibility::describe(m_blanks[int(i)], p->name, p->description);
+    Accessibility::describe(StaticText1, QString(), "The dividend");
+    Accessibility::describe(StaticText2, QString(), "The divisor");
+    Accessibility::describe(PushButton1, QString(),
+                            "Checks every blank of the working; takes the Return key");
+    Accessibility::describe(
+        PushButton2, QString(),
+        "Shows the correct answer, then goes on to the next problem; takes the Return key");
+    Accessibility::describe(BevelButton1, QString(), "Shows tips for long division");
+
+    connect(PushButton1, &QPushButton::clicked, this, &LongDivisionWindow::PushButton1_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &LongDivisionWindow::PushButton2_Action);
+    connect(BevelButton1, &QPushButton::clicked, this, &LongDivisionWindow::BevelButton1_Action);
+    connect(Timer3, &QTimer::timeout, this, &LongDivisionWindow::Timer3_Action);
+}
+
+QLineEdit *LongDivisionWindow::blank(const char *name) const
+{
+    for (QLineEdit *b : m_blanks)
+        if (b->objectName() == QLatin1String(name))
+            return b;
+    return nullptr;
+}
+
+QString LongDivisionWindow::expectedText(int blankIndex) const
+{
+    return QString::number(mGlobals.*m_expected[size_t(blankIndex)]);
+}
+
+void LongDivisionWindow::fitBlank(QLineEdit *blank, int left, int width, int maxLength)
+{
+    blank->setGeometry(left, blank->y(), width, blank->height());
+    blank->setMaxLength(maxLength);
+}
+
+void LongDivisionWindow::Event_Open()
+{
+    StaticText8->setText("Score: 0");
+    StaticText9->setText("Total Questions: " + QString::number(mGlobals.iTotalProbs));
+    StaticText10->setText("Questions Remaining: " + QString::number(mGlobals.iRemainingProbs));
+    startClock(StaticText11);
+    setColour(StaticText3, QPalette::WindowText, red);
+    loadNextProblem();
+    EditField1->setFocus();
+}
+
+void LongDivisionWindow::loadNextProblem()
+{
+    mGetProblem();
+    StaticText1->setText(QString::number(mGlobals.iPrimaryFactorIs));
+    StaticText2->setText(QString::number(mGlobals.iSecondaryFactorIs));
+    Accessibility::setStatus(this, QString::number(mGlobals.iPrimaryFactorIs) + " divided by " +
+                                       QString::number(mGlobals.iSecondaryFactorIs) +
+                                       ": fill in every blank, then press Return.");
+}
+
+QString LongDivisionWindow::spokenAnswer() const
+{
+    QString answer = QString::number(mGlobals.iPrimaryFactorIs) + " / " +
+                     QString::number(mGlobals.iSecondaryFactorIs) + " = " +
+                     QString::number(10 * mGlobals.iAnswerDigit1 + mGlobals.iAnswerDigit2);
+    if (blank("EditField7"))
+        answer += " r " + QString::number(mGlobals.iRemainder);
+    return answer;
+}
+
+void LongDivisionWindow::clearBlanks()
+{
+    for (QLineEdit *b : m_blanks)
+        b->clear();
+}
+
+void LongDivisionWindow::endRound()
+{
+    Windows::show<EndGame>();
+    close();
+}
+
+void LongDivisionWindow::PushButton1_Action()
+{
+    for (QLineEdit *b : m_blanks) {
+        if (b->text().isEmpty()) {
+            MessageBox::show("All blanks must be filled in.", this);
+            b->setFocus();
+            return;
+        }
+    }
+
+    mGlobals.iRemainingProbs -= 1;
+    StaticText10->setText("Questions Remaining: " + QString::number(mGlobals.iRemainingProbs));
+
+    // Text against text: " 5" or "05" is not the 5 the working needs.
+    bool right = true;
+    for (int i = 0; i < m_blanks.size(); ++i)
+        right = right && m_blanks[i]->text() == expectedText(i);
+
+    if (right) {
+        mGlobals.score += 1;
+        play(Resources::CorrectSnd());
+        StaticText8->setText("Score: " + QString::number(mGlobals.score));
+        if (mGlobals.iRemainingProbs > 0) {
+            clearBlanks();
+            EditField1->setFocus();
+            loadNextProblem();
+            Accessibility::announce(StaticText8, "Right! Next: " + StaticText1->text() + " divided by " +
+                                                     StaticText2->text() + ".");
+        } else {
+            Accessibility::announce(StaticText8, "Right!");
+            endRound();
+        }
+        return;
+    }
+
+    play(Resources::WrongAnswerSnd());
+    StaticText3->show();
+    PushButton1->setEnabled(false);
+    PushButton2->setText(kShowCorrectAnswer);
+    PushButton2->setEnabled(true);
+    PushButton2->show();
+    Timer3->start();
+    // The banner blinks in red and the wrong-answer sound plays; a screen reader says it too.
+    Accessibility::announce(StaticText3, "Not right. Press Return to show the correct answer.");
+}
+
+void LongDivisionWindow::PushButton2_Action()
+{
+    if (PushButton2->text() == kShowCorrectAnswer) {
+        play(Resources::beepSnd());
+        QStringList corrected;
+        for (int i = 0; i < m_blanks.size(); ++i) {
+            QLineEdit *b = m_blanks[i];
+            const QString want = expectedText(i);
+            if (b->text() != want) {
+                setColour(b, QPalette::Text, red);
+                b->setText(want);
+                b->repaint();
+                corrected.append(b->accessibleName());
+            }
+        }
+        for (QLineEdit *b : m_blanks)
+            b->setReadOnly(true);
+        StaticText4->show();
+        PushButton2->setText(kContinue);
+        // The corrected blanks are shown in red; a screen reader names them.
+        Accessibility::announce(StaticText4, "The correct answer was " + spokenAnswer() + ". Corrected: " +
+                                                 corrected.join("; ") + ". Press Return to go on.");
+        return;
+    }
+
+    play(Resources::continueSnd());
+    if (mGlobals.iRemainingProbs < 1) {
+        endRound();
+        return;
+    }
+    PushButton2->hide();
+    PushButton2->setEnabled(false);
+    PushButton1->setEnabled(true);
+    PushButton2->setText(kShowCorrectAnswer);
+    StaticText3->hide();
+    Timer3->stop();
+    for (QLineEdit *b : m_blanks)
+        b->setReadOnly(false);
+    StaticText4->hide();
+    for (QLineEdit *b : m_blanks)
+        if (b->palette().color(QPalette::Text) != black)
+            setColour(b, QPalette::Text, black);
+    clearBlanks();
+    EditField1->setFocus();
+    loadNextProblem();
+}
+
+void LongDivisionWindow::Timer3_Action()
+{
+    const bool isBlack = StaticText3->palette().color(QPalette::WindowText) == black;
+    setColour(StaticText3, QPalette::WindowText, isBlack ? red : black);
+}
+
+void LongDivisionWindow::_FileEndThisRound_Action()
+{
+    Windows::show<chooseLevel>();
+    close();
+}

@@ -1,0 +1,332 @@
+#include "gui/drills/MainWindow.h"
+
+#include "gui/kit/Accessibility.h"
+#include "gui/kit/Controls.h"
+#include "gui/kit/Fonts.h"
+#include "core/state/Globals.h"
+#include "gui/kit/Windows.h"
+#include "gui/setup/chooseLevel.h"
+#include "core/problems/Banks.h"
+#include "gui/kit/Canvas.h"
+#include "gui/kit/Resources.h"
+#include "gui/results/EndGame.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <cmath>
+#include <optional>
+
+namespace
+{
+
+constexpr int kWidth = 533;
+constexpr int kCollapsed = 195;
+constexpr int kExpanded = 384;
+
+const QColor kBlack(0, 0, 0);
+const QColor kRed(0xff, 0, 0);
+
+// A raised panel behind other controls.
+QFrame *placard(QWidget *parent, const char *name, QRect r)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    f->setGeometry(r);
+    return f;
+}
+
+// A one-pixel grey line.
+QFrame *line(QWidget *parent, const char *name, QRect r)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setGeometry(r);
+    f->setAutoFillBackground(true);
+    QPalette pal = f->palette();
+    pal.setColor(QPalette::Window, QColor(0x77, 0x77, 0x77));
+    f->setPalette(pal);
+    return f;
+}
+
+// A text read as a number. Anything that is not a number reads as nothing, so it never
+// matches a quotient; an entry such as "inf" is not a number here either.
+std::optional<double> typedNumber(const QString &text)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+{
+    setWindowTitle("Simple Division Practice");
+    setDecorations(false);
+    setCentred(true);
+    setContentSize(kWidth, kCollapsed);
+    QPalette pal = content()->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    content()->setPalette(pal);
+
+    QWidget *c = content();
+    const Qt::Alignment left = Qt::AlignLeft;
+
+    Placard1 = placard(c, "Placard1", QRect(19, 9, 494, 64));
+    StaticText1 =
+        makeLabel(c, "StaticText1", "Score:", QRect(30, 12, 249, 24), 18, QColor(0xed, 0x18, 0x1e), left);
+    StaticText2 = makeLabel(c, "StaticText2", "Total Questions:", QRect(291, 12, 216, 24), 18,
+                            QColor(0x46, 0x18, 0xc6), left);
+    StaticText3 = makeLabel(c, "StaticText3", "Questions Remaining:", QRect(30, 42, 252, 24), 18,
+                            QColor(0x46, 0x18, 0xc6), left);
+    StaticText4 =
+        makeLabel(c, "StaticText4", "Time:", QRect(291, 42, 216, 24), 18, QColor(0x18, 0x75, 0x34), left);
+    Line1 = line(c, "Line1", QRect(286, 14, 1, 48));
+    Line2 = line(c, "Line2", QRect(26, 38, 481, 1));
+
+    StaticText5 = makeLabel(c, "StaticText5", "-", QRect(19, 119, 250, 34), 36, kBlack, Qt::AlignRight);
+
+    EditField1 = new QLineEdit(c);
+    EditField1->setObjectName("EditField1");
+    EditField1->setGeometry(274, 114, 75, 45);
+    EditField1->setFont(zFont("Geneva", 36));
+    EditField1->setFrame(false);
+    EditField1->setMaxLength(3);
+    EditField1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette ep = EditField1->palette();
+    ep.setColor(QPalette::Base, Qt::white);
+    ep.setColor(QPalette::Text, kBlack);
+    EditField1->setPalette(ep);
+
+    BevelButton1 = makeButton(c, "BevelButton1", "Enter", QRect(360, 123, 90, 28), 18, "Geneva");
+    // The hidden buttons lie outside the window and are never seen; Return reaches them as the
+    // window's default buttons, so they need no keyboard focus of their own.
+    PushButton1 = makeButton(c, "PushButton1", "Enter", QRect(595, 134, 69, 20), 12, "Charcoal");
+    PushButton2 = makeButton(c, "PushButton2", "OK", QRect(595, 269, 69, 20), 12, "Charcoal");
+    PushButton1->setFocusPolicy(Qt::NoFocus);
+    PushButton2->setFocusPolicy(Qt::NoFocus);
+    PushButton2->setEnabled(false);
+    setDefaultButtons({PushButton1, PushButton2});
+
+    Placard2 = placard(c, "Placard2", QRect(19, 210, 494, 157));
+    Canvas1 = new Canvas(c);
+    Canvas1->setObjectName("Canvas1");
+    Canvas1->setGeometry(20, 211, 21, 154);
+    Canvas1->setBackdrop(Resources::pSideBars());
+    Canvas2 = new Canvas(c);
+    Canvas2->setObjectName("Canvas2");
+    Canvas2->setGeometry(491, 211, 22, 154);
+    Canvas2->setBackdrop(Resources::pSideBars());
+
+    StaticText9 = makeLabel(c, "StaticText9", "The correct answer was", QRect(63, 219, 300, 22), 24,
+                            QColor(0xed, 0x18, 0x1e), Qt::AlignHCenter);
+    StaticText10 = makeLabel(c, "StaticText10", "-", QRect(51, 250, 325, 34), 36, kBlack, Qt::AlignHCenter);
+    StaticText14 = makeLabel(c, "StaticText14", "because", QRect(59, 289, 315, 22), 18,
+                             QColor(0xed, 0x18, 0x1e), Qt::AlignHCenter);
+    StaticText15 = makeLabel(c, "StaticText15", "-", QRect(79, 322, 269, 34), 36, kBlack, Qt::AlignHCenter);
+    BevelButton2 = makeButton(c, "BevelButton2", "OK", QRect(360, 324, 90, 28), 18, "Geneva");
+    BevelButton2->setEnabled(false);
+
+    // The panels lie behind the labels and lines drawn on them.
+    Placard1->lower();
+    Placard2->lower();
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName("Timer2");
+    Timer2->setInterval(250);
+
+    // What a screen reader says. The labels are named by their texts; the answer field says
+    // which problem it answers (see fillTexts).
+    Accessibility::describe(EditField1, "your answer", QString());
+    Accessibility::describe(StaticText5, QString(), "The problem");
+    Accessibility::describe(BevelButton1, QString(), "Checks the answer");
+    Accessibility::describe(PushButton1, QString(), "Checks the answer; takes the Return key");
+    Accessibility::describe(StaticText10, QString(), "The correct answer");
+    Accessibility::describe(StaticText15, QString(), "The check by multiplication");
+    Accessibility::describe(BevelButton2, QString(), "Goes on to the next problem");
+    Accessibility::describe(PushButton2, QString(), "Goes on to the next problem; takes the Return key");
+
+    connect(PushButton1, &QPushButton::clicked, this, &MainWindow::PushButton1_Action);
+    connect(BevelButton1, &QPushButton::clicked, this, &MainWindow::BevelButton1_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &MainWindow::PushButton2_Action);
+    connect(BevelButton2, &QPushButton::clicked, this, &MainWindow::BevelButton2_Action);
+    connect(Timer2, &QTimer::timeout, this, &MainWindow::Timer2_Action);
+}
+
+void MainWindow::fillTexts()
+{
+    const qint32 p = mGlobals.iPrimaryFactorIs;
+    const qint32 d = mGlobals.iSecondaryFactorIs;
+    const qint32 q = static_cast<qint32>(static_cast<double>(p) / static_cast<double>(d));
+    StaticText5->setText(QString::number(p) + " / " + QString::number(d) + " = ");
+    StaticText10->setText(QString::number(p) + " / " + QString::number(d) + " = " + QString::number(q));
+    StaticText15->setText(QString::number(d) + " X " + QString::number(q) + " = " + QString::number(p));
+    EditField1->setAccessibleDescription("What is " + spokenProblem() +
+                                         "? Type the answer, then press Return.");
+}
+
+QString MainWindow::spokenProblem() const
+{
+    return QString::number(mGlobals.iPrimaryFactorIs) + " divided by " +
+           QString::number(mGlobals.iSecondaryFactorIs);
+}
+
+void MainWindow::setAnswerControlsEnabled(bool enabled)
+{
+    StaticText5->setEnabled(enabled);
+    EditField1->setEnabled(enabled);
+    PushButton1->setEnabled(enabled);
+    BevelButton1->setEnabled(enabled);
+}
+
+void MainWindow::Event_Open()
+{
+    setContentSize(kWidth, kCollapsed);
+    StaticText1->setText("Score: 0");
+    StaticText2->setText("Total Questions: " + QString::number(mGlobals.iTotalProbs));
+    StaticText3->setText("Questions Remaining: " + QString::number(mGlobals.iRemainingProbs));
+    startClock(StaticText4);
+    mSimpleGetProb();
+    fillTexts();
+    Accessibility::setStatus(this, spokenProblem());
+    PushButton2->setEnabled(false);
+    // The round can be played from the keyboard alone.
+    EditField1->setFocus();
+}
+
+void MainWindow::PushButton1_Action()
+{
+    const QString typed = EditField1->text();
+    if (typed.isEmpty())
+        return;
+
+    mGlobals.iRemainingProbs -= 1;
+    StaticText3->setText("Questions Remaining: " + QString::number(mGlobals.iRemainingProbs));
+
+    // The quotient is worked out in floating point and compared with the number typed. A
+    // whole number reads at its value with or without leading zeros; an entry with a
+    // fraction, or one that is no number at all, never equals the whole quotient.
+    const double quotient =
+        static_cast<double>(mGlobals.iPrimaryFactorIs) / static_cast<double>(mGlobals.iSecondaryFactorIs);
+    const std::optional<double> answer = typedNumber(typed);
+
+    if (answer && *answer == quotient) {
+        mGlobals.score += 1;
+        play(Resources::CorrectSnd());
+        StaticText1->setText("Score: " + QString::number(mGlobals.score));
+        mSimpleGetProb();
+        EditField1->clear();
+        fillTexts();
+        Accessibility::announce(StaticText1, "Right!");
+        if (mGlobals.iRemainingProbs < 1) {
+            Windows::show<EndGame>();
+            close();
+        }
+        return;
+    }
+
+    play(Resources::WrongAnswerSnd());
+    setAnswerControlsEnabled(false);
+    StaticText9->setFont(zFont("Geneva", 24));
+    setTextColour(StaticText10, kBlack);
+    StaticText14->setFont(zFont("Geneva", 18));
+    setTextColour(StaticText15, kBlack);
+    setContentSize(kWidth, kExpanded);
+    mGlobals.iHighlightValue = 0;
+    Timer2->start();
+    // The panel is seen and the wrong-answer sound heard; a screen reader says it too.
+    Accessibility::announce(StaticText10, "Not right: the correct answer was " + StaticText10->text());
+}
+
+void MainWindow::BevelButton1_Action()
+{
+    PushButton1->click();
+}
+
+void MainWindow::Timer2_Action()
+{
+    switch (mGlobals.iHighlightValue) {
+    case 0:
+        StaticText9->setFont(zFont("Geneva", 24));
+        play(Resources::SelectCongaLow());
+        break;
+    case 2:
+        StaticText9->setFont(zFont("Geneva", 18));
+        break;
+    case 3:
+        setTextColour(StaticText10, kRed);
+        play(Resources::SelectCongaLow());
+        break;
+    case 6:
+        setTextColour(StaticText10, kBlack);
+        break;
+    case 7:
+        StaticText14->setFont(zFont("Geneva", 24));
+        play(Resources::SelectCongaLow());
+        break;
+    case 10:
+        StaticText14->setFont(zFont("Geneva", 18));
+        break;
+    case 11:
+        setTextColour(StaticText15, kRed);
+        play(Resources::SelectCongaLow());
+        break;
+    case 14:
+        setTextColour(StaticText15, kBlack);
+        break;
+    case 15:
+        if (!PushButton2->isEnabled())
+            Accessibility::announce(BevelButton2, "Press Return to go on.");
+        PushButton2->setEnabled(true);
+        BevelButton2->setEnabled(true);
+        play(Resources::SelectCongaHi());
+        break;
+    case 16:
+        mGlobals.iHighlightValue = -1; // the cycle starts again
+        break;
+    default:
+        break;
+    }
+    mGlobals.iHighlightValue += 1;
+}
+
+void MainWindow::PushButton2_Action()
+{
+    setAnswerControlsEnabled(true);
+    PushButton2->setEnabled(false);
+    BevelButton2->setEnabled(false);
+    Timer2->stop();
+
+    if (mGlobals.iRemainingProbs < 1) {
+        play(Resources::continueSnd());
+        Windows::show<EndGame>();
+        close();
+        return;
+    }
+
+    setContentSize(kWidth, kCollapsed);
+    play(Resources::continueSnd());
+    mSimpleGetProb();
+    EditField1->clear();
+    StaticText9->setFont(zFont("Geneva", 24));
+    fillTexts();
+    Accessibility::setStatus(this, spokenProblem());
+    EditField1->setFocus();
+}
+
+void MainWindow::BevelButton2_Action()
+{
+    PushButton2->click();
+}
+
+void MainWindow::_FileEndThisRound_Action()
+{
+    close();
+    Windows::show<chooseLevel>();
+}

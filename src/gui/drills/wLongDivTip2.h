@@ -1,0 +1,11 @@
+#pragma once
+
+#include "gui/drills/wLongDivTip.h"
+
+// Advice for the long division with remainders drill.
+class wLongDivTip2 : public TipWindow
+{
+    Q_OBJECT
+public:
+    wLongDivTip2();
+};

@@ -1,0 +1,40 @@
+#include "gui/kit/Accessibility.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+namespace
+{
+std::function<void(QWidget *, const QString &)> &observer()
+{
+    static std::function<void(QWidget *, const QString &)> o;
+    return o;
+}
+} // namespace
+
+void Accessibility::describe(QWidget *control, const QString &name, const QString &description)
+{
+    if (!name.isNull())
+        control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+}
+
+void Accessibility::setStatus(QWidget *window, const QString &status)
+{
+    // Changing the description already tells assistive technology that it changed.
+    window->setAccessibleDescription(status);
+}
+
+void Accessibility::announce(QWidget *source, const QString &text)
+{
+    setStatus(source->window(), text);
+    QAccessibleEvent alert(source, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    if (observer())
+        observer()(source, text);
+}
+
+void Accessibility::setAnnouncementObserver(std::function<void(QWidget *, const QString &)> o)
+{
+    observer() = std::move(o);
+}

@@ -1,0 +1,60 @@
+#include "gui/kit/Menu.h"
+
+#include "shell/App.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+Menu &Menu::instance()
+{
+    static Menu *menu = new Menu; // lives for the whole run
+    return *menu;
+}
+
+Menu::Menu()
+{
+    auto make = [this](const char *name, const QString &caption) {
+        auto *a = new QAction(caption, this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcutContext(Qt::WindowShortcut);
+        const QString item = QString::fromLatin1(name);
+        connect(a, &QAction::triggered, this, [item] { App::menuItemChosen(item); });
+        return a;
+    };
+    FileEndThisRound = make("FileEndThisRound", "End This Round");
+    FileQuit = make("FileQuit", "Quit Zorvadi");
+    FileQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    FileQuit->setMenuRole(QAction::QuitRole);
+    HelpHelp = make("HelpHelp", "Zorvadi Help");
+    HelpHelp->setShortcuts({QKeySequence(Qt::Key_F1), QKeySequence(QStringLiteral("Ctrl+?"))});
+    AppleAbout = make("AppleAbout", "About Zorvadi");
+    AppleAbout->setMenuRole(QAction::AboutRole);
+    InfoEducationalGoals = make("InfoEducationalGoals", "Educational Goals");
+    for (QAction *a : manualItems())
+        a->setEnabled(false);
+}
+
+QList<QAction *> Menu::manualItems() const
+{
+    return {FileEndThisRound, HelpHelp, AppleAbout, InfoEducationalGoals};
+}
+
+QMenuBar *Menu::createMenuBar(QWidget *window)
+{
+    auto *bar = new QMenuBar(window);
+    bar->setNativeMenuBar(false);
+    QMenu *file = bar->addMenu("File");
+    file->setObjectName("UntitledMenu2");
+    file->addAction(FileEndThisRound);
+    file->addAction(FileQuit);
+    QMenu *help = bar->addMenu("Help");
+    help->setObjectName("UntitledMenu0");
+    help->addAction(HelpHelp);
+    help->addAction(AppleAbout);
+    help->addAction(InfoEducationalGoals);
+    // The menus are brought up to date each time one is about to open.
+    connect(file, &QMenu::aboutToShow, &App::updateMenus);
+    connect(help, &QMenu::aboutToShow, &App::updateMenus);
+    return bar;
+}

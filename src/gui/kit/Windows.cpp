@@ -1,0 +1,46 @@
+#include "gui/kit/Windows.h"
+
+#include <QHash>
+#include <QPointer>
+
+namespace {
+QList<QPointer<ZWindow>> &registry()
+{
+    static QList<QPointer<ZWindow>> r;
+    return r;
+}
+} // namespace
+
+ZWindow *Windows::find(const QString &name)
+{
+    for (const QPointer<ZWindow> &w : registry())
+        if (w && !w->isClosed() && w->windowName() == name)
+            return w;
+    return nullptr;
+}
+
+QList<ZWindow *> Windows::openWindows()
+{
+    QList<ZWindow *> result;
+    for (const QPointer<ZWindow> &w : registry())
+        if (w && !w->isClosed())
+            result.append(w);
+    return result;
+}
+
+void Windows::remember(ZWindow *window)
+{
+    registry().append(window);
+}
+
+void Windows::forget(ZWindow *window)
+{
+    registry().removeIf([window](const QPointer<ZWindow> &w) { return w.isNull() || w == window; });
+}
+
+void Windows::bringToFront(ZWindow *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

@@ -1,0 +1,208 @@
+#include "gui/results/EndGame.h"
+
+#include "gui/kit/Accessibility.h"
+#include "shell/App.h"
+#include "core/platform/Clock.h"
+#include "gui/kit/Controls.h"
+#include "gui/kit/Fonts.h"
+#include "core/state/Globals.h"
+#include "gui/kit/Windows.h"
+#include "gui/setup/chooseLevel.h"
+#include "core/report/ScoreReport.h"
+#include "gui/kit/Canvas.h"
+#include "gui/kit/Resources.h"
+#include "gui/results/Certificate.h"
+#include "core/round/ResultTexts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+namespace
+{
+
+constexpr int kWidth = 487;
+constexpr int kShort = 197;
+constexpr int kNameSection = 302;
+
+int &closeSteps()
+{
+    static int n = 0;
+    return n;
+}
+
+} // namespace
+
+EndGame::EndGame()
+{
+    setWindowTitle("Zorvadi Results");
+    setDecorations(false);
+    setCentred(true);
+    setContentSize(kWidth, kShort);
+    QPalette pal = content()->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    content()->setPalette(pal);
+
+    QWidget *c = content();
+    Canvas1 = new Canvas(c);
+    Canvas1->setObjectName("Canvas1");
+    Canvas1->setGeometry(-8, -6, 20, 310);
+    Canvas1->setBackdrop(Resources::pSideBars());
+    Canvas2 = new Canvas(c);
+    Canvas2->setObjectName("Canvas2");
+    Canvas2->setGeometry(152, 15, 178, 156);
+    Canvas2->setBackdrop(Resources::pResultsGraphic());
+
+    StaticText1 = makeLabel(c, "StaticText1", ResultTexts::initialScoreLine, QRect(17, 15, 464, 30), 24,
+                            Qt::black, Qt::AlignHCenter);
+    StaticText2 = makeLabel(c, "StaticText2", ResultTexts::initialPracticeLine, QRect(17, 50, 464, 60), 24,
+                            Qt::black, Qt::AlignHCenter);
+    StaticText2->setWordWrap(true);
+    StaticText3 = makeLabel(c, "StaticText3", ResultTexts::initialTimeLine, QRect(17, 114, 464, 30), 24,
+                            Qt::black, Qt::AlignHCenter);
+
+    BevelButton1 = makeButton(c, "BevelButton1", "Print", QRect(52, 151, 92, 31), 18);
+    BevelButton2 = makeButton(c, "BevelButton2", "Again", QRect(197, 151, 92, 31), 18);
+    BevelButton3 = makeButton(c, "BevelButton3", "Quit", QRect(342, 151, 92, 31), 18);
+
+    StaticText5 =
+        makeLabel(c, "StaticText5", "Your name:", QRect(51, 194, 246, 30), 24, Qt::black, Qt::AlignLeft);
+    EditField1 = new QLineEdit(c);
+    EditField1->setObjectName("EditField1");
+    EditField1->setGeometry(52, 228, 383, 30);
+    EditField1->setFont(zFont("Geneva", 24));
+    EditField1->setEnabled(false);
+    StaticText4 =
+        makeLabel(c, "StaticText4", "Time and Date", QRect(53, 263, 277, 30), 24, Qt::black, Qt::AlignLeft);
+    BevelButton4 = makeButton(c, "BevelButton4", "Print", QRect(342, 263, 92, 31), 18);
+    BevelButton4->setEnabled(false);
+
+    // Hidden buttons outside the window: the first "Print" and Return press them.
+    PushButton3 = makeButton(c, "PushButton3", "Print", QRect(536, 314, 69, 20), 12);
+    PushButton4 = makeButton(c, "PushButton4", "OK", QRect(536, 478, 69, 20), 12);
+    PushButton3->setFocusPolicy(Qt::NoFocus);
+    PushButton4->setFocusPolicy(Qt::NoFocus);
+    PushButton4->setEnabled(false);
+    setDefaultButtons({PushButton4});
+
+    // The results graphic lies behind the result lines.
+    Canvas2->lower();
+
+    // What a screen reader says. The result lines are named by their texts; the buttons by
+    // their captions, and the two "Print" buttons say which step of printing they are.
+    StaticText5->setBuddy(EditField1);
+    Accessibility::describe(EditField1, "your name", "The name printed on the certificate");
+    Accessibility::describe(StaticText4, QString(), "Date and time of the results");
+    Accessibility::describe(BevelButton1, QString(), "Opens the name section, to print a certificate");
+    Accessibility::describe(BevelButton2, QString(), "Sets up another round");
+    Accessibility::describe(BevelButton3, QString(), "Quits Zorvadi");
+    Accessibility::describe(BevelButton4, QString(), "Prints the certificate");
+    Accessibility::describe(PushButton3, QString(), "Opens the name section");
+    Accessibility::describe(PushButton4, QString(), "Prints the certificate; takes the Return key");
+
+    connect(BevelButton1, &QPushButton::clicked, this, &EndGame::BevelButton1_Action);
+    connect(PushButton3, &QPushButton::clicked, this, &EndGame::PushButton3_Action);
+    connect(BevelButton4, &QPushButton::clicked, this, &EndGame::BevelButton4_Action);
+    connect(PushButton4, &QPushButton::clicked, this, &EndGame::PushButton4_Action);
+    connect(BevelButton2, &QPushButton::clicked, this, &EndGame::BevelButton2_Action);
+    connect(BevelButton3, &QPushButton::clicked, this, &EndGame::BevelButton3_Action);
+}
+
+int EndGame::closeStepsRun()
+{
+    return closeSteps();
+}
+
+void EndGame::Event_Open()
+{
+    setContentSize(kWidth, kShort);
+    StaticText1->setText(ResultTexts::scoreLine(mGlobals.score, mGlobals.iTotalProbs));
+    if (const std::optional<QString> practice = ResultTexts::practiceLine(mGlobals.mode))
+        StaticText2->setText(*practice);
+    if (mGlobals.isTimerOn) {
+        StaticText3->show();
+        StaticText3->setText(ResultTexts::timeLine(mGlobals.seconds, mGlobals.minutes, mGlobals.Hours));
+    } else {
+        StaticText3->hide();
+    }
+    QString results = StaticText1->text() + ", " + StaticText2->text();
+    if (mGlobals.isTimerOn)
+        results += " " + StaticText3->text();
+    Accessibility::setStatus(this, results);
+    if (mGlobals.bTalliboxActive) {
+        // With reporting on the name section opens at once, and only once.
+        BevelButton1->hide();
+        PushButton3->click();
+    }
+    play(Resources::chime());
+}
+
+void EndGame::BevelButton1_Action()
+{
+    PushButton3->click();
+}
+
+void EndGame::PushButton3_Action()
+{
+    setContentSize(kWidth, kNameSection);
+    EditField1->setEnabled(true);
+    PushButton4->setEnabled(true);
+    BevelButton4->setEnabled(true);
+    const QDateTime now = Clock::now();
+    const QLocale locale;
+    StaticText4->setText(locale.toString(now.date(), QLocale::ShortFormat) + "  " +
+                         locale.toString(now.time(), QLocale::ShortFormat));
+    EditField1->setFocus();
+    PushButton3->hide();
+}
+
+void EndGame::BevelButton4_Action()
+{
+    PushButton4->click();
+}
+
+void EndGame::PushButton4_Action()
+{
+    CertificateData data;
+    data.name = EditField1->text();
+    data.dateLine = StaticText4->text();
+    data.scoreLine = StaticText1->text();
+    data.practiceLine = StaticText2->text();
+    data.timeLine = StaticText3->text();
+    data.timerOn = mGlobals.isTimerOn;
+    data.perfect = mGlobals.score == mGlobals.iTotalProbs;
+    Certificate::print(data);
+    // The print dialog has no parent window: give the keyboard back to this one, so that
+    // "Again" and "Quit" can still be reached without the mouse.
+    activateWindow();
+    // Printed or cancelled, the window goes back to its short form; the name stays.
+    setShortForm();
+}
+
+void EndGame::setShortForm()
+{
+    setContentSize(kWidth, kShort);
+    PushButton3->show();
+    PushButton4->setEnabled(false);
+    BevelButton4->setEnabled(false);
+}
+
+void EndGame::BevelButton2_Action()
+{
+    Windows::show<chooseLevel>();
+    close();
+}
+
+void EndGame::BevelButton3_Action()
+{
+    App::mQuit();
+}
+
+void EndGame::Event_Close()
+{
+    ++closeSteps();
+    if (mGlobals.bTalliboxActive)
+        mSendScoreReport(mBuildReportRecord(EditField1->text(), StaticText1->text(), StaticText2->text(),
+                                            StaticText3->text(), StaticText4->text()));
+}

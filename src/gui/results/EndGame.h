@@ -1,0 +1,49 @@
+#pragma once
+
+#include "gui/kit/ZWindow.h"
+
+class Canvas;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The results window that ends every finished round: score, kind of problems, time taken;
+// a name section for printing the certificate; another round or quitting. Its texts are also
+// what the score report carries when the window closes.
+class EndGame : public ZWindow
+{
+    Q_OBJECT
+public:
+    EndGame();
+
+    void Event_Open() override;
+    void Event_Close() override;
+    void BevelButton1_Action();
+    void PushButton3_Action();
+    void BevelButton4_Action();
+    void PushButton4_Action();
+    void BevelButton2_Action();
+    void BevelButton3_Action();
+
+    Canvas *Canvas1;
+    Canvas *Canvas2;
+    QLabel *StaticText1;
+    QLabel *StaticText2;
+    QLabel *StaticText3;
+    QPushButton *BevelButton1;
+    QPushButton *BevelButton2;
+    QPushButton *BevelButton3;
+    QLabel *StaticText5;
+    QLineEdit *EditField1;
+    QLabel *StaticText4;
+    QPushButton *BevelButton4;
+    QPushButton *PushButton3;
+    QPushButton *PushButton4;
+
+    // How many times a results window has run its close step in this run; the tests check
+    // that every way of closing runs it exactly once.
+    static int closeStepsRun();
+
+private:
+    void setShortForm();
+};

@@ -1,0 +1,350 @@
+#include "net/EasyUDPSocket.h"
+
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QNetworkDatagram>
+#include <QPointer>
+#include <QUdpSocket>
+#include <QVariant>
+#include <QtEndian>
+
+#include <vector>
+
+namespace
+{
+int socketsCreated = 0;
+
+// The multicast hash spreads names over 2^24 bins.
+constexpr qint32 hashBins = 16777216;
+
+QString dottedSender(const QHostAddress &address)
+{
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    return isV4 ? QHostAddress(v4).toString() : address.toString();
+}
+} // namespace
+
+EasyUDPSocket::EasyUDPSocket(QObject *parent)
+    : QObject(parent), mSocket(new QUdpSocket(this)), mHashBins(hashBins)
+{
+    ++socketsCreated;
+    connect(mSocket, &QUdpSocket::readyRead, this, &EasyUDPSocket::readPendingDatagrams);
+    connect(mSocket, &QUdpSocket::errorOccurred, this, &EasyUDPSocket::onSocketError);
+}
+
+EasyUDPSocket::~EasyUDPSocket()
+{
+    endWait();
+}
+
+int EasyUDPSocket::createdCount()
+{
+    return socketsCreated;
+}
+
+bool EasyUDPSocket::isBound() const
+{
+    return mSocket->state() == QAbstractSocket::BoundState;
+}
+
+quint16 EasyUDPSocket::boundPort() const
+{
+    return isBound() ? mSocket->localPort() : 0;
+}
+
+void EasyUDPSocket::Bind(qint32 port)
+{
+    if (port < 0 || port > 65535) {
+        emit Error(QAbstractSocket::UnsupportedSocketOperationError);
+        return;
+    }
+    if (mSocket->state() != QAbstractSocket::UnconnectedState)
+        mSocket->close();
+    mErrorRaised = false;
+    // Shared, so that a score collector on this computer can listen on the same port.
+    const bool bound = mSocket->bind(QHostAddress::AnyIPv4, quint16(port),
+                                     QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint);
+    raiseUnlessRaised(!bound);
+    mSocket->setSocketOption(QAbstractSocket::MulticastLoopbackOption, 1);
+    mSocket->setSocketOption(QAbstractSocket::MulticastTtlOption, 255);
+}
+
+void EasyUDPSocket::Register(const QString &group)
+{
+    if (!isBound())
+        return;
+    mErrorRaised = false;
+    raiseUnlessRaised(!mSocket->joinMulticastGroup(QHostAddress(HashGroupNameToIP(group))));
+}
+
+void EasyUDPSocket::Unregister(const QString &group)
+{
+    if (!isBound())
+        return;
+    mErrorRaised = false;
+    raiseUnlessRaised(!mSocket->leaveMulticastGroup(QHostAddress(HashGroupNameToIP(group))));
+}
+
+void EasyUDPSocket::SendMessageToGroup(const QString &group, qint32 command, const QString &data)
+{
+    if (!isBound())
+        return;
+    sendPacket(HashGroupNameToIP(group), command, data);
+}
+
+void EasyUDPSocket::SendMessageToIndividual(const QString &address, qint32 command, const QString &data)
+{
+    sendPacket(address, command, data);
+}
+
+void EasyUDPSocket::sendPacket(const QString &address, qint32 command, const QString &data)
+{
+    // An unbound platform socket would bind itself on the first write; we never let it.
+    if (!isBound())
+        return;
+    mErrorRaised = false;
+    const QHostAddress destination(address); // dotted addresses only; host names are not looked up
+    if (destination.isNull()) {
+        mErrorRaised = true;
+        emit Error(QAbstractSocket::HostNotFoundError);
+        return;
+    }
+    const QByteArray packet = CreatePacket(command, data.toUtf8());
+    const qint64 sent = mSocket->writeDatagram(packet, destination, mSocket->localPort());
+    raiseUnlessRaised(sent != packet.size());
+}
+
+void EasyUDPSocket::close()
+{
+    endWait();
+    mSocket->close(); // leaves every group
+}
+
+void EasyUDPSocket::raiseUnlessRaised(bool failed)
+{
+    if (failed && !mErrorRaised) {
+        mErrorRaised = true;
+        emit Error(int(mSocket->error()));
+    }
+}
+
+void EasyUDPSocket::onSocketError()
+{
+    mErrorRaised = true;
+    endWait();
+    emit Error(int(mSocket->error()));
+}
+
+void EasyUDPSocket::endWait()
+{
+    if (!mWaitLoop)
+        return;
+    mWaitFailed = true;
+    mWaitLoop->quit();
+}
+
+QString EasyUDPSocket::HashGroupNameToIP(const QString &group) const
+{
+    if (IsClassDAddress(group))
+        return group;
+    // h = h * 31 + code, wrapping at 32 bits; unsigned arithmetic wraps without overflow.
+    quint32 u = 0;
+    for (const char32_t code : group.toLower().toUcs4())
+        u = (u << 5) - u + code;
+    qint32 h = qint32(u);
+    if (mHashBins != 0)
+        h %= mHashBins; // truncating: a negative hash stays negative
+    u = quint32(h);
+    const quint32 b3 = (u & 0xFF000000u) >> 24;
+    const quint32 b2 = (u & 0x00FF0000u) >> 16;
+    const quint32 b1 = (u & 0x0000FF00u) >> 8;
+    const quint32 b0 = u & 0x000000FFu;
+    const quint32 first = 224 + (b3 + b1) % 16;
+    const quint32 second = (b2 + b1) % 256;
+    const quint32 third = (b0 + ((u & 0x00FFFF00u) >> 8)) % 256;
+    const quint32 fourth = ((u & 0x00FF00FFu) + (u & 0x0000FFFFu)) % 256;
+    return QStringLiteral("%1.%2.%3.%4").arg(first).arg(second).arg(third).arg(fourth);
+}
+
+bool EasyUDPSocket::IsClassDAddress(const QString &text)
+{
+    int dots = 0;
+    int number = 0; // capped so that a long run of digits cannot overflow
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9') {
+            number = qMin(number * 10 + (c.unicode() - u'0'), 1000);
+        } else if (c == u'.') {
+            const bool fits = dots == 0 ? (number >= 224 && number <= 239) : number <= 255;
+            if (!fits)
+                return false;
+            ++dots;
+            number = 0;
+        } else {
+            return false;
+        }
+    }
+    return dots == 3 && number <= 255;
+}
+
+QByteArray EasyUDPSocket::CreatePacket(qint32 command, const QByteArray &data)
+{
+    QByteArray packet(headerBytes + data.size(), Qt::Uninitialized);
+    qToBigEndian<qint32>(qint32(headerBytes + data.size()), packet.data());
+    qToBigEndian<qint32>(command, packet.data() + 4);
+    std::copy(data.cbegin(), data.cend(), packet.begin() + headerBytes);
+    return packet;
+}
+
+void EasyUDPSocket::readPendingDatagrams()
+{
+    while (mSocket->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = mSocket->receiveDatagram();
+        if (!datagram.isValid())
+            break;
+        mIncoming.append({dottedSender(datagram.senderAddress()), datagram.data()});
+    }
+    // The platform socket does not signal again while its signal is being handled, so the
+    // messages are handed on from a queued call: a handler may then wait for another message.
+    if (!mIncoming.isEmpty() && !mDrainQueued) {
+        mDrainQueued = true;
+        QMetaObject::invokeMethod(this, &EasyUDPSocket::drainIncoming, Qt::QueuedConnection);
+    }
+}
+
+void EasyUDPSocket::drainIncoming()
+{
+    mDrainQueued = false;
+    const QPointer<EasyUDPSocket> self(this);
+    while (!mIncoming.isEmpty()) {
+        const auto [sender, bytes] = mIncoming.takeFirst();
+        feedDatagram(sender, bytes);
+        if (!self)
+            return;
+    }
+}
+
+void EasyUDPSocket::feedDatagram(const QString &sender, const QByteArray &bytes)
+{
+    mBuffers[sender].append(bytes);
+    mFresh.insert(sender);
+    const QPointer<EasyUDPSocket> self(this);
+    ProcessData();
+    if (!self)
+        return;
+    // What is left is the start of one packet; it may not hold more than the largest packet.
+    auto left = mBuffers.find(sender);
+    if (left != mBuffers.end() && left->size() > maxBufferBytes)
+        mBuffers.erase(left);
+}
+
+qsizetype EasyUDPSocket::bufferedBytes(const QString &sender) const
+{
+    return mBuffers.value(sender).size();
+}
+
+qsizetype EasyUDPSocket::bufferedSenders() const
+{
+    return mBuffers.size();
+}
+
+void EasyUDPSocket::ProcessData()
+{
+    const QPointer<EasyUDPSocket> self(this);
+    bool tookOne = true;
+    while (tookOne) {
+        tookOne = false;
+        // One message per sender per round, so each sender's messages come out in order. The
+        // senders are looked up afresh each time: a message handler may feed more bytes.
+        const std::vector<QString> senders(mFresh.cbegin(), mFresh.cend());
+        for (const QString &sender : senders) {
+            const auto buffer = mBuffers.find(sender);
+            if (buffer == mBuffers.end()) {
+                mFresh.erase(sender);
+                continue;
+            }
+            const Frame frame = CheckForSingleMessage(*buffer);
+            if (frame.kind == Frame::Whole)
+                buffer->remove(0, frame.used); // from the front: no bytes are moved
+            else if (frame.kind == Frame::Refused)
+                buffer->clear(); // a length no packet can have: nothing after it can be framed
+            if (buffer->isEmpty())
+                mBuffers.erase(buffer);
+            if (frame.kind != Frame::Whole) {
+                mFresh.erase(sender); // nothing more until this sender's next datagram
+                continue;
+            }
+            tookOne = true;
+            deliver(sender, frame);
+            if (!self)
+                return;
+        }
+    }
+}
+
+EasyUDPSocket::Frame EasyUDPSocket::CheckForSingleMessage(const QByteArray &buffer)
+{
+    Frame frame;
+    if (buffer.size() < 4)
+        return frame;
+    const qint32 length = qFromBigEndian<qint32>(buffer.constData());
+    if (length < headerBytes || length > maxBufferBytes) {
+        frame.kind = Frame::Refused;
+        return frame;
+    }
+    if (buffer.size() < length)
+        return frame;
+    frame.kind = Frame::Whole;
+    frame.command = qFromBigEndian<qint32>(buffer.constData() + 4);
+    frame.data = buffer.mid(headerBytes, length - headerBytes);
+    frame.used = length;
+    return frame;
+}
+
+void EasyUDPSocket::deliver(const QString &sender, const Frame &frame)
+{
+    if (mWaitLoop) {
+        WaitingForThisMessage(frame.command, frame.data, sender); // any other command is dropped
+        return;
+    }
+    emit ReceivedMessage(sender, frame.command, frame.data);
+}
+
+bool EasyUDPSocket::WaitingForThisMessage(qint32 command, const QByteArray &data, const QString &sender)
+{
+    if (!mWaitLoop || command != mWaitForThisCommand)
+        return false;
+    // Empty data is used up but does not end the wait; the first message with data ends it.
+    if (!data.isEmpty() && mCommandResponse.isEmpty()) {
+        mCommandResponse = data;
+        mMessageFrom = sender;
+        mWaitLoop->quit();
+    }
+    return true;
+}
+
+QByteArray EasyUDPSocket::WaitForMessage(qint32 command, QString &fromAddress)
+{
+    if (!isBound() || mWaitLoop) // one wait at a time
+        return {};
+    mWaitForThisCommand = command;
+    mCommandResponse.clear();
+    mMessageFrom.clear();
+    mWaitFailed = false;
+
+    const QPointer<EasyUDPSocket> self(this);
+    QEventLoop loop;
+    mWaitLoop = &loop;
+    loop.exec();
+    if (!self)
+        return {};
+    mWaitLoop = nullptr;
+    mWaitForThisCommand = -1;
+
+    QByteArray response;
+    response.swap(mCommandResponse);
+    if (mWaitFailed && response.isEmpty())
+        return {};
+    fromAddress = mMessageFrom;
+    return response;
+}

@@ -1,0 +1,261 @@
+#include "shell/App.h"
+
+#include "core/platform/BuildConfig.h"
+#include "gui/kit/Fonts.h"
+#include "core/state/Globals.h"
+#include "gui/kit/Menu.h"
+#include "gui/kit/MessageBox.h"
+#include "gui/kit/Windows.h"
+#include "gui/setup/chooseLevel.h"
+#include "gui/info/wAbout.h"
+#include "gui/info/wEdGoals.h"
+#include "gui/info/wHelp.h"
+#include "core/report/KeyFile.h"
+#include "gui/kit/Resources.h"
+
+#include <QAction>
+#include <QDir>
+#include <QIconEngine>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QWindow>
+#include <optional>
+
+namespace {
+std::function<std::optional<qint32>()> &versionQuery()
+{
+    // There is no Gestalt call on this platform: the query counts as failed.
+    static std::function<std::optional<qint32>()> q = [] { return std::optional<qint32>(); };
+    return q;
+}
+QString &keyFolderOverride()
+{
+    static QString f;
+    return f;
+}
+bool &quitFlag()
+{
+    static bool q = false;
+    return q;
+}
+
+// The icon of a menu bar's overflow button, read from the style when it is first drawn.
+class OverflowIconEngine : public QIconEngine
+{
+public:
+    OverflowIconEngine(QStyle *style, QStyle::StandardPixmap which, Qt::LayoutDirection direction)
+        : m_style(style), m_which(which), m_direction(direction)
+    {
+    }
+    QIconEngine *clone() const override { return new OverflowIconEngine(m_style, m_which, m_direction); }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    bool isNull() override { return false; }
+
+private:
+    QIcon &icon()
+    {
+        if (!m_icon) {
+            QStyleOption option;
+            option.direction = m_direction;
+            m_icon = m_style ? m_style->standardIcon(m_which, &option) : QIcon();
+        }
+        return *m_icon;
+    }
+    QPointer<QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    Qt::LayoutDirection m_direction;
+    std::optional<QIcon> m_icon;
+};
+
+// The platform's own style with one difference: every menu bar asks for the icon of its
+// overflow button when it is built, and the style reads that icon from files through the image
+// reader, which loads every image format plugin on the way. The button shows only when a menu
+// bar is too narrow for its menus, so the icon is read when it is first drawn instead.
+class ProgramStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton) {
+            Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
+            if (option)
+                direction = option->direction;
+            else if (widget)
+                direction = widget->layoutDirection();
+            return QIcon(new OverflowIconEngine(baseStyle(), which, direction));
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+} // namespace
+
+App::App(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName("Zorvadi");
+    setApplicationVersion(BuildConfig::version);
+    setQuitOnLastWindowClosed(false);
+    // The style chosen as usual (platform, -style, QT_STYLE_OVERRIDE), wrapped as above.
+    if (QStyle *base = QStyleFactory::create(style()->name()))
+        setStyle(new ProgramStyle(base));
+    installFontSubstitutions();
+    Menu::instance();
+    connect(this, &QGuiApplication::focusWindowChanged, this, [] { updateMenus(); });
+}
+
+App::~App()
+{
+    // At the very end the cached sounds are released, while their audio output can still close.
+    Resources::releaseSounds();
+}
+
+void App::Event_Open()
+{
+    quitFlag() = false;
+    const std::optional<qint32> version = versionQuery()();
+    if (version) {
+        mGlobals.sysVersion = *version;
+        if (mGlobals.sysVersion < 0x1070) {
+            MessageBox::show(QStringLiteral("This version of this program requires Mac OS X 10.7 or higher.  "
+                                            "Please visit the program home page at ") +
+                             QString::fromLatin1(BuildConfig::webAddress) +
+                             QStringLiteral(" for information about other versions of this program."));
+            mQuit();
+            return;
+        }
+    }
+    mGlobals.sTheFont = QStringLiteral("Geneva");
+    mGlobals.iTheFontSize = 12;
+    mSetGlobals();
+    mCheckForTallibox();
+}
+
+bool App::start()
+{
+    Event_Open();
+    if (quitRequested())
+        return false;
+    Windows::show<chooseLevel>();
+    return true;
+}
+
+void App::Event_EnableMenuItems()
+{
+    Menu::instance().AppleAbout->setEnabled(true);
+    Menu::instance().HelpHelp->setEnabled(true);
+    Menu::instance().InfoEducationalGoals->setEnabled(true);
+}
+
+void App::_AppleAbout_Action()
+{
+    Windows::show<wAbout>();
+}
+
+void App::_HelpHelp_Action()
+{
+    Windows::show<wHelp>();
+}
+
+void App::_InfoEducationalGoals_Action()
+{
+    Windows::show<wEdGoals>();
+}
+
+void App::mSetGlobals()
+{
+    mGlobals.bTalliboxActive = false;
+    mGlobals.sTalliboxProgID.clear();
+}
+
+void App::mCheckForTallibox()
+{
+    mGlobals.bTalliboxActive = false;
+    mGlobals.sTalliboxProgID.clear();
+    const std::optional<QString> id = readTalliboxProgramId(QDir(keyFileFolder()).filePath("TalliboxKeyFile"));
+    if (!id)
+        return;
+    mGlobals.sTalliboxProgID = *id;
+    mGlobals.bTalliboxActive = mGlobals.sTalliboxProgID.size() >= 5;
+}
+
+void App::updateMenus()
+{
+    updateMenusFor(QApplication::activeWindow());
+}
+
+void App::updateMenusFor(QWidget *front)
+{
+    for (QAction *a : Menu::instance().manualItems())
+        a->setEnabled(false);
+    if (auto *w = qobject_cast<ZWindow *>(front); w && !w->isClosed())
+        w->Event_EnableMenuItems();
+    Event_EnableMenuItems();
+}
+
+void App::menuItemChosen(const QString &itemName)
+{
+    if (itemName == QLatin1String("FileQuit")) {
+        mQuit();
+        return;
+    }
+    if (auto *w = qobject_cast<ZWindow *>(QApplication::activeWindow());
+        w && !w->isClosed() && w->handlesMenuItem(itemName)) {
+        w->menuItemChosen(itemName);
+        return;
+    }
+    if (itemName == QLatin1String("AppleAbout"))
+        _AppleAbout_Action();
+    else if (itemName == QLatin1String("HelpHelp"))
+        _HelpHelp_Action();
+    else if (itemName == QLatin1String("InfoEducationalGoals"))
+        _InfoEducationalGoals_Action();
+}
+
+void App::mQuit()
+{
+    quitFlag() = true;
+    for (ZWindow *w : Windows::openWindows())
+        w->close();
+    QCoreApplication::exit(0);
+}
+
+bool App::quitRequested()
+{
+    return quitFlag();
+}
+
+void App::setVersionQuery(std::function<std::optional<qint32>()> query)
+{
+    versionQuery() = std::move(query);
+}
+
+void App::setKeyFileFolder(const QString &folder)
+{
+    keyFolderOverride() = folder;
+}
+
+QString App::keyFileFolder()
+{
+    return keyFolderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : keyFolderOverride();
+}

@@ -1,0 +1,398 @@
+#include "core/state/Globals.h"
+#include "net/EasyUDPSocket.h"
+#include "net/GroupReport.h"
+#include "core/report/ScoreReport.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QNetworkInterface>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include <csignal>
+
+// The score report over a real socket. This test must run in a network namespace of its own,
+// where loopback is the only interface (see run_in_netns.sh); anywhere else it skips, so that
+// no datagram and no group join ever reaches a real network.
+namespace
+{
+
+const QString group = QStringLiteral("classroom");
+
+QString sampleRecord(const QString &name)
+{
+    return mBuildReportRecord(name, "You scored 7 out of 10 questions", "practicing simple division.",
+                              "Your time was 45 seconds.", "03/05/26  10:15");
+}
+
+// The score collector, started for one test and ended at its close.
+class Collector
+{
+public:
+    ~Collector()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    // Starts tallibox and waits until it says that it listens.
+    bool start(const QStringList &arguments)
+    {
+        process.start(QCoreApplication::applicationDirPath() + "/tallibox", arguments);
+        if (!process.waitForStarted(10000))
+            return false;
+        process.setReadChannel(QProcess::StandardError);
+        while (!err.contains("listening")) {
+            const bool more = process.waitForReadyRead(10000);
+            err += process.readAllStandardError();
+            if (!more && !err.contains("listening"))
+                return false;
+        }
+        process.setReadChannel(QProcess::StandardOutput);
+        return true;
+    }
+
+    // The next complete line on standard output, or nothing when none comes within the window.
+    QByteArray nextLine(int windowMs)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!out.contains('\n')) {
+            const int left = windowMs - int(waited.elapsed());
+            if (left <= 0 || !process.waitForReadyRead(left))
+                break;
+            out += process.readAllStandardOutput();
+        }
+        out += process.readAllStandardOutput();
+        const qsizetype end = out.indexOf('\n');
+        if (end < 0)
+            return {};
+        const QByteArray line = out.left(end);
+        out.remove(0, end + 1);
+        return line;
+    }
+
+    QProcess process;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Checks one printed report: "<ISO 8601 time> <sender> <record>".
+void checkLine(const QByteArray &line, const QString &sender, const QString &record)
+{
+    const QString text = QString::fromUtf8(line);
+    const qsizetype firstBlank = text.indexOf(u' ');
+    QVERIFY2(firstBlank > 0, line.constData());
+    const QDateTime received = QDateTime::fromString(text.left(firstBlank), Qt::ISODate);
+    QVERIFY2(received.isValid(), line.constData());
+    QVERIFY(qAbs(received.secsTo(QDateTime::currentDateTime())) < 3600);
+    QCOMPARE(text.mid(firstBlank + 1), sender + u' ' + record);
+}
+
+} // namespace
+
+class tst_report_net : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    // The report goes out through this program's own group messaging unless a test says not.
+    void init()
+    {
+        mGlobals = {};
+        setReportSender(sendReportToGroup);
+    }
+
+    void socketHearsItselfThroughTheGroup();
+    void waitForMessageOverTheNetwork();
+    void individualMessagesNeedADottedAddress();
+    void failedBindSendsNothing();
+    void unboundSocketSendsNothing();
+
+    void reportReachesTheCollector();
+    void reportGoesOutThroughTheModule();
+    void collectorReadsTheKeyFile();
+    void hostileReportIsMadeHarmless();
+    void collectorIgnoresOtherCommands();
+    void nothingIsSentWhenReportingIsOff();
+    void collectorCannotBindAHeldPort();
+    void collectorStopsOnSignals_data();
+    void collectorStopsOnSignals();
+};
+
+void tst_report_net::initTestCase()
+{
+    QStringList names;
+    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces())
+        names.append(interface.name());
+    if (names != QStringList{"lo"})
+        QSKIP(qPrintable("needs a network namespace with loopback only; found: " + names.join(", ")));
+    const QNetworkInterface lo = QNetworkInterface::interfaceFromName("lo");
+    QVERIFY2(lo.flags().testFlag(QNetworkInterface::IsUp), "loopback is down");
+    QVERIFY(QFile::exists(QCoreApplication::applicationDirPath() + "/tallibox"));
+}
+
+void tst_report_net::socketHearsItselfThroughTheGroup()
+{
+    EasyUDPSocket socket;
+    QSignalSpy errors(&socket, &EasyUDPSocket::Error);
+    QSignalSpy received(&socket, &EasyUDPSocket::ReceivedMessage);
+    socket.Bind(reportPort);
+    QVERIFY(socket.isBound());
+    QCOMPARE(socket.boundPort(), quint16(reportPort));
+    socket.Register(group);
+    socket.SendMessageToGroup(group, 7, QStringLiteral("héllo"));
+    QVERIFY(received.wait(10000));
+    QCOMPARE(received.first().at(0).toString(), QString("127.0.0.1"));
+    QCOMPARE(received.first().at(1).toInt(), 7);
+    QCOMPARE(received.first().at(2).toByteArray(), QStringLiteral("héllo").toUtf8());
+    socket.Unregister(group);
+    QCOMPARE(errors.size(), 0);
+}
+
+void tst_report_net::waitForMessageOverTheNetwork()
+{
+    EasyUDPSocket waiter;
+    EasyUDPSocket sender;
+    QSignalSpy received(&waiter, &EasyUDPSocket::ReceivedMessage);
+    waiter.Bind(reportPort);
+    sender.Bind(reportPort); // both on one port: binding shares it
+    QVERIFY(waiter.isBound() && sender.isBound());
+    waiter.Register(group);
+    QTimer::singleShot(0, &sender, [&] {
+        sender.SendMessageToGroup(group, 3, "dropped");
+        sender.SendMessageToGroup(group, 7, "");
+        sender.SendMessageToGroup(group, 7, "answer");
+    });
+    QTimer guard;
+    connect(&guard, &QTimer::timeout, &waiter, &EasyUDPSocket::close);
+    guard.start(10000);
+    QString from;
+    const QByteArray data = waiter.WaitForMessage(7, from);
+    guard.stop();
+    QCOMPARE(data, QByteArray("answer"));
+    QCOMPARE(from, QString("127.0.0.1"));
+    QCOMPARE(received.size(), 0);
+}
+
+void tst_report_net::individualMessagesNeedADottedAddress()
+{
+    EasyUDPSocket socket;
+    QSignalSpy errors(&socket, &EasyUDPSocket::Error);
+    QSignalSpy received(&socket, &EasyUDPSocket::ReceivedMessage);
+    socket.Bind(5572);
+    QVERIFY(socket.isBound());
+    socket.SendMessageToIndividual("localhost", 5, "by name"); // names are not looked up
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().at(0).toInt(), int(QAbstractSocket::HostNotFoundError));
+    socket.SendMessageToIndividual("127.0.0.1", 5, "direct");
+    QVERIFY(received.wait(10000));
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.first().at(0).toString(), QString("127.0.0.1"));
+    QCOMPARE(received.first().at(1).toInt(), 5);
+    QCOMPARE(received.first().at(2).toByteArray(), QByteArray("direct"));
+}
+
+void tst_report_net::failedBindSendsNothing()
+{
+    // A socket that holds the port without sharing it, and listens in the group.
+    QUdpSocket holder;
+    QVERIFY(holder.bind(QHostAddress::AnyIPv4, 5570, QAbstractSocket::DontShareAddress));
+    EasyUDPSocket hasher;
+    QVERIFY(holder.joinMulticastGroup(QHostAddress(hasher.HashGroupNameToIP(group))));
+
+    EasyUDPSocket socket;
+    QSignalSpy errors(&socket, &EasyUDPSocket::Error);
+    socket.Bind(5570);
+    QVERIFY(!socket.isBound());
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().at(0).toInt(), int(QAbstractSocket::AddressInUseError));
+    socket.Register(group);
+    socket.SendMessageToGroup(group, 510, "report");
+    socket.Unregister(group);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(!holder.waitForReadyRead(1500)); // a waiting window, not a timing check
+    QVERIFY(!holder.hasPendingDatagrams());
+}
+
+void tst_report_net::unboundSocketSendsNothing()
+{
+    EasyUDPSocket socket;
+    QSignalSpy errors(&socket, &EasyUDPSocket::Error);
+    socket.Register("classroom");
+    socket.SendMessageToGroup("classroom", 510, "report");
+    socket.SendMessageToIndividual("127.0.0.1", 510, "report");
+    socket.SendMessageToIndividual("not an address", 510, "report");
+    socket.Unregister("classroom");
+    // The platform socket binds itself on its first write; it is still unbound, so none happened.
+    QVERIFY(!socket.isBound());
+    QCOMPARE(socket.boundPort(), quint16(0));
+    QCOMPARE(errors.size(), 0);
+}
+
+void tst_report_net::reportReachesTheCollector()
+{
+    QTemporaryDir dir;
+    const QString csvPath = dir.filePath("scores.csv");
+    Collector collector;
+    QVERIFY2(collector.start({"--group", group, "--csv", csvPath}), collector.err.constData());
+
+    mGlobals.bTalliboxActive = true;
+    mGlobals.sTalliboxProgID = group;
+    const QString record = sampleRecord("Ann");
+    const int socketsBefore = EasyUDPSocket::createdCount();
+    mSendScoreReport(record);
+    QCOMPARE(EasyUDPSocket::createdCount(), socketsBefore + 1);
+
+    const QByteArray line = collector.nextLine(10000);
+    checkLine(line, "127.0.0.1", record);
+    if (QTest::currentTestFailed())
+        return;
+
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = csv.readAll().split('\n');
+    QCOMPARE(rows.size(), 3); // header, one row, nothing after the last line end
+    QCOMPARE(rows.at(0), QByteArray("received at,sender,record\r"));
+    const QByteArray receivedAt = line.left(line.indexOf(' '));
+    QCOMPARE(rows.at(1), receivedAt + ",127.0.0.1,\"" + record.toUtf8() + "\"\r");
+}
+
+// The program itself links no network library: its reports go out through the report module
+// beside it, loaded with the first report. The module has its own sockets, so this program's
+// count of sockets does not move, and the collector still gets the report.
+void tst_report_net::reportGoesOutThroughTheModule()
+{
+    Collector collector;
+    QVERIFY2(collector.start({"--group", group}), collector.err.constData());
+    setReportSender({});
+    mGlobals.bTalliboxActive = true;
+    mGlobals.sTalliboxProgID = group;
+    const QString record = sampleRecord("Module");
+    const int socketsBefore = EasyUDPSocket::createdCount();
+    mSendScoreReport(record);
+    QCOMPARE(EasyUDPSocket::createdCount(), socketsBefore);
+    checkLine(collector.nextLine(10000), "127.0.0.1", record);
+}
+
+void tst_report_net::collectorReadsTheKeyFile()
+{
+    QTemporaryDir dir;
+    QFile key(dir.filePath("TalliboxKeyFile"));
+    QVERIFY(key.open(QIODevice::WriteOnly));
+    key.write("Tallibox key file\r\nroom 12b\r\nignored\r\n");
+    key.close();
+    Collector collector;
+    QVERIFY2(collector.start({"--key-file", key.fileName()}), collector.err.constData());
+    QVERIFY(collector.err.contains("\"room 12b\""));
+
+    mGlobals.bTalliboxActive = true;
+    mGlobals.sTalliboxProgID = "room 12b";
+    const QString record = sampleRecord("");
+    mSendScoreReport(record);
+    checkLine(collector.nextLine(10000), "127.0.0.1", record);
+}
+
+void tst_report_net::hostileReportIsMadeHarmless()
+{
+    QTemporaryDir dir;
+    const QString csvPath = dir.filePath("scores.csv");
+    Collector collector;
+    QVERIFY2(collector.start({"--group", group, "--csv", csvPath}), collector.err.constData());
+
+    mGlobals.bTalliboxActive = true;
+    mGlobals.sTalliboxProgID = group;
+    const QString name = QStringLiteral("=cmd|' /C calc'!A0\x1b[2J\r\nFAKE \"line\"");
+    const QString record = sampleRecord(name);
+    mSendScoreReport(record);
+
+    const QByteArray line = collector.nextLine(10000);
+    QVERIFY(!line.contains('\x1b'));
+    QVERIFY(!line.contains('\r'));
+    const QString shownName = QStringLiteral("=cmd|' /C calc'!A0\\x1b[2J\\x0d\\x0aFAKE \"line\"");
+    checkLine(line, "127.0.0.1", sampleRecord(shownName));
+    QCOMPARE(collector.nextLine(500), QByteArray()); // the line break did not make a second line
+
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray contents = csv.readAll();
+    const QByteArray receivedAt = line.left(line.indexOf(' '));
+    QString quoted = u'\'' + record;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    QCOMPARE(contents,
+             "received at,sender,record\r\n" + receivedAt + ",127.0.0.1,\"" + quoted.toUtf8() + "\"\r\n");
+}
+
+void tst_report_net::collectorIgnoresOtherCommands()
+{
+    Collector collector;
+    QVERIFY2(collector.start({"--group", group}), collector.err.constData());
+    EasyUDPSocket socket;
+    socket.Bind(reportPort);
+    socket.SendMessageToGroup(group, 7, mEncodeWordReverse("not a report"));
+    socket.SendMessageToGroup(group, reportCommand, mEncodeWordReverse("a report"));
+    // The same sender's datagrams arrive in order: the first line printed is the report.
+    checkLine(collector.nextLine(10000), "127.0.0.1", "a report");
+    QCOMPARE(collector.nextLine(500), QByteArray());
+}
+
+void tst_report_net::nothingIsSentWhenReportingIsOff()
+{
+    Collector collector;
+    QVERIFY2(collector.start({"--group", group}), collector.err.constData());
+    mGlobals.bTalliboxActive = false;
+    mGlobals.sTalliboxProgID = group;
+    const int socketsBefore = EasyUDPSocket::createdCount();
+    mSendScoreReport(sampleRecord("Ann"));
+    QCOMPARE(EasyUDPSocket::createdCount(), socketsBefore);
+    QCOMPARE(collector.nextLine(1500), QByteArray()); // a waiting window, not a timing check
+
+    // The collector was listening all along: the next report, with reporting on, arrives.
+    mGlobals.bTalliboxActive = true;
+    mSendScoreReport(sampleRecord("Bea"));
+    checkLine(collector.nextLine(10000), "127.0.0.1", sampleRecord("Bea"));
+}
+
+void tst_report_net::collectorCannotBindAHeldPort()
+{
+    QUdpSocket holder;
+    QVERIFY(holder.bind(QHostAddress::AnyIPv4, 5571, QAbstractSocket::DontShareAddress));
+    QProcess process;
+    process.start(QCoreApplication::applicationDirPath() + "/tallibox", {"--group", group, "--port", "5571"});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(err.contains("cannot listen on port 5571"), err.constData());
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+}
+
+void tst_report_net::collectorStopsOnSignals_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+void tst_report_net::collectorStopsOnSignals()
+{
+    QFETCH(int, signal);
+    Collector collector;
+    QVERIFY2(collector.start({"--group", group}), collector.err.constData());
+    QCOMPARE(::kill(pid_t(collector.process.processId()), signal), 0);
+    QVERIFY(collector.process.waitForFinished(10000));
+    QCOMPARE(collector.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(collector.process.exitCode(), 0);
+    QVERIFY(collector.process.readAllStandardError().contains("stopped"));
+}
+
+QTEST_GUILESS_MAIN(tst_report_net)
+#include "tst_report_net.moc"
