@@ -1,4 +1,5 @@
 #include "shell/App.h"
+#include "shell/Flow.h"
 
 #include "core/platform/BuildConfig.h"
 #include "gui/kit/Fonts.h"
@@ -120,7 +121,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     if (QStyle *base = QStyleFactory::create(style()->name()))
         setStyle(new ProgramStyle(base));
     installFontSubstitutions();
-    Menu::instance();
+    Flow::install();
     connect(this, &QGuiApplication::focusWindowChanged, this, [] { updateMenus(); });
 }
 
@@ -211,25 +212,6 @@ void App::updateMenusFor(QWidget *front)
     if (auto *w = qobject_cast<ZWindow *>(front); w && !w->isClosed())
         w->Event_EnableMenuItems();
     Event_EnableMenuItems();
-}
-
-void App::menuItemChosen(const QString &itemName)
-{
-    if (itemName == QLatin1String("FileQuit")) {
-        mQuit();
-        return;
-    }
-    if (auto *w = qobject_cast<ZWindow *>(QApplication::activeWindow());
-        w && !w->isClosed() && w->handlesMenuItem(itemName)) {
-        w->menuItemChosen(itemName);
-        return;
-    }
-    if (itemName == QLatin1String("AppleAbout"))
-        _AppleAbout_Action();
-    else if (itemName == QLatin1String("HelpHelp"))
-        _HelpHelp_Action();
-    else if (itemName == QLatin1String("InfoEducationalGoals"))
-        _InfoEducationalGoals_Action();
 }
 
 void App::mQuit()

@@ -29,8 +29,6 @@ public:
     // Brings the menus up to date for the front window (the active window unless given).
     static void updateMenus();
     static void updateMenusFor(QWidget *front);
-    // A chosen menu item goes to the front window if it handles it, else to the application.
-    static void menuItemChosen(const QString &itemName);
 
     // Quitting: every open window closes, each running its close step, then the event loop
     // ends with exit code 0.

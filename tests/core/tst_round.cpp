@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(mGlobals.Hours, 1);
         QCOMPARE(mGlobals.minutes, 2);
         QCOMPARE(mGlobals.seconds, 5);
-        QCOMPARE(r.timeLine(), QStringLiteral("Your time was 1:02:05."));
+        QCOMPARE(r.results().timeLine(), QStringLiteral("Your time was 1:02:05."));
         QCOMPARE(r.detail({}, {}, {}).seconds, 3725u);
     }
 
@@ -282,9 +282,9 @@ private slots:
         mGlobals.score = 19;
         mGlobals.minutes = 2;
         mGlobals.seconds = 5;
-        QCOMPARE(r.scoreLine(), QStringLiteral("You scored 19 out of 25 questions"));
-        QCOMPARE(r.practiceLine(), practiceLine);
-        QCOMPARE(r.timeLine(), timeLine);
+        QCOMPARE(r.results().scoreLine(), QStringLiteral("You scored 19 out of 25 questions"));
+        QCOMPARE(r.results().practiceLine(), practiceLine);
+        QCOMPARE(r.results().timeLine(), timeLine);
     }
 
     void theDetailOfAFinishedRound()

@@ -31,13 +31,13 @@ using TestSupport::soundsPlayed;
 namespace
 {
 
-struct Round {
+struct RoundState {
     QString mode;
     bool timerOn;
     int score, total, s, m, h;
 };
 
-void setRound(const Round &r)
+void setRound(const RoundState &r)
 {
     mGlobals.mode = r.mode;
     mGlobals.isTimerOn = r.timerOn;
@@ -71,7 +71,7 @@ int pdfImageCount(const QString &path)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Round)
+Q_DECLARE_METATYPE(RoundState)
 
 // The results window: its lines, the name section and printing, and its ways of closing.
 class tst_endgame : public QObject
@@ -157,31 +157,31 @@ void tst_endgame::printToPdf()
 
 void tst_endgame::opensWithTheResults_data()
 {
-    QTest::addColumn<Round>("round");
+    QTest::addColumn<RoundState>("round");
     QTest::addColumn<QString>("scoreLine");
     QTest::addColumn<QString>("practiceLine");
     QTest::addColumn<bool>("timeShown");
     QTest::addColumn<QString>("timeLine");
 
     QTest::newRow("simple, 45 seconds")
-        << Round{"simple", true, 7, 10, 45, 0, 0} << "You scored 7 out of 10 questions"
+        << RoundState{"simple", true, 7, 10, 45, 0, 0} << "You scored 7 out of 10 questions"
         << "practicing simple division." << true << "Your time was 45 seconds.";
     QTest::newRow("long, one second")
-        << Round{"long", true, 10, 10, 1, 0, 0} << "You scored 10 out of 10 questions"
+        << RoundState{"long", true, 10, 10, 1, 0, 0} << "You scored 10 out of 10 questions"
         << "practicing long division with no remainders." << true << "Your time was 1 seconds.";
     QTest::newRow("remainders, over an hour")
-        << Round{"longwremainders", true, 60, 75, 5, 0, 1} << "You scored 60 out of 75 questions"
+        << RoundState{"longwremainders", true, 60, 75, 5, 0, 1} << "You scored 60 out of 75 questions"
         << "practicing long division with remainders." << true << "Your time was 1:00:05.";
-    QTest::newRow("clock off") << Round{"simple", false, 3, 20, 0, 0, 0} << "You scored 3 out of 20 questions"
+    QTest::newRow("clock off") << RoundState{"simple", false, 3, 20, 0, 0, 0} << "You scored 3 out of 20 questions"
                                << "practicing simple division." << false << "Your time was __ seconds.";
     QTest::newRow("unknown kind keeps the first text")
-        << Round{"", true, 0, 10, 5, 2, 0} << "You scored 0 out of 10 questions"
+        << RoundState{"", true, 0, 10, 5, 2, 0} << "You scored 0 out of 10 questions"
         << "practicing _____." << true << "Your time was 2:05.";
 }
 
 void tst_endgame::opensWithTheResults()
 {
-    QFETCH(Round, round);
+    QFETCH(RoundState, round);
     QFETCH(QString, scoreLine);
     QFETCH(QString, practiceLine);
     QFETCH(bool, timeShown);
@@ -318,17 +318,17 @@ void tst_endgame::returnPrintsOnlyWithTheNameSectionOpen()
 
 void tst_endgame::certificateCarriesTheLines_data()
 {
-    QTest::addColumn<Round>("round");
+    QTest::addColumn<RoundState>("round");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("printed");
     QTest::addColumn<QStringList>("notPrinted");
     QTest::addColumn<int>("pictures");
 
-    QTest::newRow("perfect, clock on") << Round{"simple", true, 10, 10, 5, 2, 0} << "Ann"
+    QTest::newRow("perfect, clock on") << RoundState{"simple", true, 10, 10, 5, 2, 0} << "Ann"
                                        << QStringList{"Ann", "You scored 10 out of 10 questions",
                                                       "practicing simple division.", "Your time was 2:05."}
                                        << QStringList{} << 1;
-    QTest::newRow("one wrong, clock off") << Round{"long", false, 9, 10, 0, 0, 0} << "Bo"
+    QTest::newRow("one wrong, clock off") << RoundState{"long", false, 9, 10, 0, 0, 0} << "Bo"
                                           << QStringList{"Bo", "You scored 9 out of 10 questions",
                                                          "practicing long division with no remainders."}
                                           << QStringList{"Your time was"} << 0;
@@ -336,7 +336,7 @@ void tst_endgame::certificateCarriesTheLines_data()
 
 void tst_endgame::certificateCarriesTheLines()
 {
-    QFETCH(Round, round);
+    QFETCH(RoundState, round);
     QFETCH(QString, name);
     QFETCH(QStringList, printed);
     QFETCH(QStringList, notPrinted);

@@ -271,11 +271,11 @@ void tst_app::menuCommandsShowTheirWindowOnce()
     QFETCH(QString, item);
     QFETCH(QString, window);
     Windows::show<chooseLevel>();
-    App::menuItemChosen(item);
+    Menu::instance().findChild<QAction *>(item)->trigger();
     ZWindow *first = Windows::find(window);
     QVERIFY(first);
     QVERIFY(first->isVisible());
-    App::menuItemChosen(item);
+    Menu::instance().findChild<QAction *>(item)->trigger();
     QCOMPARE(Windows::find(window), first);
     int count = 0;
     for (ZWindow *w : Windows::openWindows())

@@ -1,10 +1,12 @@
 #include "support/TestSupport.h"
 
+#include "core/report/ScoreReport.h"
+#include "core/round/Round.h"
 #include "core/state/Globals.h"
 #include "gui/kit/MessageBox.h"
-#include "gui/kit/Windows.h"
-#include "core/report/ScoreReport.h"
 #include "gui/kit/Resources.h"
+#include "gui/kit/Windows.h"
+#include "shell/Flow.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -42,6 +44,9 @@ void TestSupport::resetProgram()
         w->close();
     settle();
     mGlobals = {};
+    Round::reset();
+    // The windows say what happened; the program's flow decides which window comes next.
+    Flow::install();
     soundsPlayed().clear();
     messagesShown().clear();
     reportsSent().clear();

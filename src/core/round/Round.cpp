@@ -2,10 +2,10 @@
 
 #include "core/platform/BuildConfig.h"
 #include "core/platform/Clock.h"
-#include "core/state/Globals.h"
-#include "core/round/RoundClock.h"
 #include "core/problems/Banks.h"
 #include "core/round/ResultTexts.h"
+#include "core/round/RoundClock.h"
+#include "core/state/Globals.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -316,18 +316,38 @@ bool Round::isOver() const
 
 void Round::finish()
 {
-    if (m_outcome != Outcome::Playing)
-        return;
-    m_outcome = Outcome::Finished;
-    m_ended = Clock::now();
+    stop(Outcome::Finished);
 }
 
 void Round::end()
 {
+    stop(Outcome::Ended);
+}
+
+void Round::stop(Outcome outcome)
+{
     if (m_outcome != Outcome::Playing)
         return;
-    m_outcome = Outcome::Ended;
+    m_final = results();
+    m_outcome = outcome;
     m_ended = Clock::now();
+}
+
+RoundResults Round::results() const
+{
+    if (m_outcome != Outcome::Playing)
+        return m_final;
+    const Globals &g = mGlobals;
+    RoundResults r;
+    r.score = g.score;
+    r.total = g.iTotalProbs;
+    r.mode = g.mode;
+    r.practice = m_practice;
+    r.clock = g.isTimerOn;
+    r.seconds = g.seconds;
+    r.minutes = g.minutes;
+    r.hours = g.Hours;
+    return r;
 }
 
 QList<Answer> Round::wrongAnswers() const
@@ -339,21 +359,26 @@ QList<Answer> Round::wrongAnswers() const
     return wrong;
 }
 
-QString Round::scoreLine() const
+QString RoundResults::scoreLine() const
 {
-    return ResultTexts::scoreLine(mGlobals.score, mGlobals.iTotalProbs);
+    return ResultTexts::scoreLine(score, total);
 }
 
-QString Round::practiceLine() const
+QString RoundResults::practiceLine() const
 {
-    return ResultTexts::practiceLine(mGlobals.mode).value_or(ResultTexts::initialPracticeLine);
+    return ResultTexts::practiceLine(mode).value_or(ResultTexts::initialPracticeLine);
 }
 
-QString Round::timeLine() const
+QString RoundResults::timeLine() const
 {
-    if (!mGlobals.isTimerOn)
+    if (!clock)
         return ResultTexts::initialTimeLine;
-    return ResultTexts::timeLine(mGlobals.seconds, mGlobals.minutes, mGlobals.Hours);
+    return ResultTexts::timeLine(seconds, minutes, hours);
+}
+
+quint32 RoundResults::totalSeconds() const
+{
+    return quint32(qMax(0, hours * 3600 + minutes * 60 + seconds));
 }
 
 RoundDetail Round::detail(const QString &pupil, const QString &record, const QString &host) const
@@ -363,14 +388,15 @@ RoundDetail Round::detail(const QString &pupil, const QString &record, const QSt
     d.app = QString::fromLatin1(BuildConfig::version);
     d.host = host;
     d.pupil = pupil;
+    const RoundResults r = results();
     d.kind = modeOfKind(m_kind);
-    d.clock = mGlobals.isTimerOn;
+    d.clock = r.clock;
     d.started = m_started;
     d.ended = m_ended.isValid() ? m_ended : Clock::now();
     d.outcome = outcomeName(m_outcome == Outcome::Playing ? Outcome::Ended : m_outcome);
-    d.total = mGlobals.iTotalProbs;
-    d.score = mGlobals.score;
-    d.seconds = quint32(qMax(0, mGlobals.Hours * 3600 + mGlobals.minutes * 60 + mGlobals.seconds));
+    d.total = r.total;
+    d.score = r.score;
+    d.seconds = r.totalSeconds();
     d.record = record;
     for (const Answer &a : m_answers)
         d.problems.append(a.detail);

@@ -58,6 +58,28 @@ QString expectedText(const Problem &problem, Blank blank);
 // "remainder".
 QString stepOf(Blank blank);
 
+// Where a round stood when it finished or ended: what the results window, the certificate and the
+// reports show, whatever happens to mGlobals afterwards (the set-up window resets the score and
+// the clock when it opens, before the results window has closed).
+struct RoundResults {
+    qint32 score = 0;
+    qint32 total = 0;
+    QString mode;
+    bool practice = false;
+    bool clock = false;
+    qint32 seconds = 0;
+    qint32 minutes = 0;
+    qint32 hours = 0;
+
+    // The result lines as the results window shows them. A line the round does not fill keeps
+    // the window's initial text (the time line of a round without clock).
+    QString scoreLine() const;
+    QString practiceLine() const;
+    QString timeLine() const;
+    bool perfect() const { return score == total; }
+    quint32 totalSeconds() const;
+};
+
 // One answer of the round: the problem, what was typed, and how it went.
 struct Answer {
     Problem problem;
@@ -125,11 +147,9 @@ public:
     // The answers that were wrong.
     QList<Answer> wrongAnswers() const;
 
-    // The result lines as the results window shows them. A line the round does not fill keeps
-    // the window's initial text (the time line of a round without clock).
-    QString scoreLine() const;
-    QString practiceLine() const;
-    QString timeLine() const;
+    // Where the round stands: as it finished or ended, or now while it is played.
+    RoundResults results() const;
+    bool isPlaying() const { return !m_id.isNull() && m_outcome == Outcome::Playing; }
 
     // The detail a teacher's collector receives, for a pupil's name and the record the plain
     // score report carries.
@@ -142,6 +162,7 @@ private:
     Round() = default;
     static qint64 now();
     void record(const Problem &problem, QStringList typed, bool right, QString step);
+    void stop(Outcome outcome);
 
     QUuid m_id;
     Problem::Kind m_kind = Problem::Kind::Simple;
@@ -151,6 +172,7 @@ private:
     QDateTime m_started;
     QDateTime m_ended;
     Outcome m_outcome = Outcome::Playing;
+    RoundResults m_final;
     qint64 m_shownAt = 0;
     QList<Answer> m_answers;
 };

@@ -1,8 +1,9 @@
 #include "gui/drills/DrillWindow.h"
 
+#include "core/round/Round.h"
+#include "core/round/RoundClock.h"
 #include "core/state/Globals.h"
 #include "gui/kit/Menu.h"
-#include "core/round/RoundClock.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,6 +15,14 @@ DrillWindow::DrillWindow(QWidget *parent) : ZWindow(parent)
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &DrillWindow::Timer1_Action);
+}
+
+void DrillWindow::startRound()
+{
+    // Normally the round was started as it was set up; a drill window opened on its own plays
+    // the round its settings in mGlobals describe.
+    if (!Round::current().isPlaying())
+        Round::start();
 }
 
 void DrillWindow::startClock(QLabel *timeLabel)
@@ -32,7 +41,7 @@ void DrillWindow::Timer1_Action()
         Timer1->stop();
         return;
     }
-    mClockAdvance();
+    Round::current().tick();
     if (m_timeLabel)
         m_timeLabel->setText(mClockText(mGlobals.seconds, mGlobals.minutes, mGlobals.Hours));
 }
@@ -42,13 +51,9 @@ void DrillWindow::Event_EnableMenuItems()
     Menu::instance().FileEndThisRound->setEnabled(true);
 }
 
-bool DrillWindow::handlesMenuItem(const QString &itemName) const
+void DrillWindow::finishRound()
 {
-    return itemName == QLatin1String("FileEndThisRound");
-}
-
-void DrillWindow::menuItemChosen(const QString &itemName)
-{
-    if (itemName == QLatin1String("FileEndThisRound"))
-        _FileEndThisRound_Action();
+    Round::current().finish();
+    emit roundFinished();
+    close();
 }

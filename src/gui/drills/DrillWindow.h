@@ -21,10 +21,18 @@ public:
     virtual void _FileEndThisRound_Action() = 0;
 
     void Event_EnableMenuItems() override;
-    bool handlesMenuItem(const QString &itemName) const override;
-    void menuItemChosen(const QString &itemName) override;
+
+signals:
+    // The last problem is done: the results come next.
+    void roundFinished();
+    // "End This Round": the set-up window comes next.
+    void roundEnded();
 
 protected:
+    // The last problem is done: the round finishes and the window closes.
+    void finishRound();
+    // Called first in the open step: makes sure a round is being played.
+    void startRound();
     // Called from the open step: shows "Time: 0 Seconds" in the label, or hides it for the
     // whole round when the clock is off, and starts the one-second timer.
     void startClock(QLabel *timeLabel);

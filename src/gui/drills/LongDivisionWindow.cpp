@@ -1,14 +1,13 @@
 #include "gui/drills/LongDivisionWindow.h"
 
+#include "core/state/Globals.h"
+
 #include "gui/kit/Accessibility.h"
+#include "gui/kit/Canvas.h"
 #include "gui/kit/Controls.h"
 #include "gui/kit/Fonts.h"
 #include "gui/kit/MessageBox.h"
-#include "gui/kit/Windows.h"
-#include "gui/setup/chooseLevel.h"
-#include "gui/kit/Canvas.h"
 #include "gui/kit/Resources.h"
-#include "gui/results/EndGame.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -50,29 +49,29 @@ QLineEdit *makeBlank(QWidget *parent, const BlankPlace &place)
 
 // What a screen reader says for a blank: its place in the written working.
 struct SpokenPlace {
-    qint32 Globals::*expected;
+    Blank blank;
     const char *name;
     const char *description;
 };
 
 const SpokenPlace kSpokenPlaces[] = {
-    {&Globals::iAnswerDigit1, "quotient, tens digit",
+    {Blank::QuotientTens, "quotient, tens digit",
      "The tens digit of the quotient, above the dividend's tens digit"},
-    {&Globals::iAnswerDigit2, "quotient, ones digit",
+    {Blank::QuotientOnes, "quotient, ones digit",
      "The ones digit of the quotient, above the dividend's ones digit"},
-    {&Globals::iFirstLine, "first product",
+    {Blank::FirstProduct, "first product",
      "The divisor times the tens digit of the quotient, under the dividend's tens digit"},
-    {&Globals::iSecondLine, "first difference",
+    {Blank::FirstDifference, "first difference",
      "The dividend's tens digit less the first product, with the ones digit brought down"},
-    {&Globals::iThirdLine, "second product", "The divisor times the ones digit of the quotient"},
-    {&Globals::iFourthLine, "second difference", "The first difference less the second product"},
-    {&Globals::iRemainder, "remainder", "The remainder, beside the quotient after the letter r"},
+    {Blank::SecondProduct, "second product", "The divisor times the ones digit of the quotient"},
+    {Blank::SecondDifference, "second difference", "The first difference less the second product"},
+    {Blank::Remainder, "remainder", "The remainder, beside the quotient after the letter r"},
 };
 
-const SpokenPlace *spokenPlace(qint32 Globals::*expected)
+const SpokenPlace *spokenPlace(Blank blank)
 {
     for (const SpokenPlace &p : kSpokenPlaces)
-        if (p.expected == expected)
+        if (p.blank == blank)
             return &p;
     return nullptr;
 }
@@ -129,7 +128,7 @@ void Rule::paintEvent(QPaintEvent *)
     p.drawLine(line);
 }
 
-LongDivisionWindow::LongDivisionWindow(const LongDivisionLayout &layout)
+LongDivisionWindow::LongDivisionWindow(const LongDivisionLayout &layout) : m_kind(layout.kind)
 {
     setWindowTitle(QString::fromLatin1(layout.title));
     setContentSize(450, 331);
@@ -154,7 +153,7 @@ LongDivisionWindow::LongDivisionWindow(const LongDivisionLayout &layout)
 
     for (const BlankPlace &place : layout.blanks) {
         m_blanks.append(makeBlank(c, place));
-        m_expected.push_back(place.expected);
+        m_places.push_back(place.blank);
     }
     EditField1 = blank("EditField1");
     EditField2 = blank("EditField2");
@@ -222,8 +221,8 @@ LongDivisionWindow::LongDivisionWindow(const LongDivisionLayout &layout)
 
     // What a screen reader says. The blanks say which place of the working they are; the
     // labels are named by their texts.
-    for (size_t i = 0; i < m_expected.size(); ++i)
-        if (const SpokenPlace *p = spokenPlace(m_expected[i]))
+    for (size_t i = 0; i < m_places.size(); ++i)
+        if (const SpokenPlace *p = spokenPlace(m_places[i]))
             Accessibility::describe(m_blanks[int(i)], p->name, p->description);
     Accessibility::describe(StaticText1, QString(), "The dividend");
     Accessibility::describe(StaticText2, QString(), "The divisor");
@@ -250,7 +249,7 @@ QLineEdit *LongDivisionWindow::blank(const char *name) const
 
 QString LongDivisionWindow::expectedText(int blankIndex) const
 {
-    return QString::number(mGlobals.*m_expected[size_t(blankIndex)]);
+    return ::expectedText(Problem::onScreen(m_kind), m_places[size_t(blankIndex)]);
 }
 
 void LongDivisionWindow::fitBlank(QLineEdit *blank, int left, int width, int maxLength)
@@ -261,6 +260,7 @@ void LongDivisionWindow::fitBlank(QLineEdit *blank, int left, int width, int max
 
 void LongDivisionWindow::Event_Open()
 {
+    startRound();
     StaticText8->setText("Score: 0");
     StaticText9->setText("Total Questions: " + QString::number(mGlobals.iTotalProbs));
     StaticText10->setText("Questions Remaining: " + QString::number(mGlobals.iRemainingProbs));
@@ -296,12 +296,6 @@ void LongDivisionWindow::clearBlanks()
         b->clear();
 }
 
-void LongDivisionWindow::endRound()
-{
-    Windows::show<EndGame>();
-    close();
-}
-
 void LongDivisionWindow::PushButton1_Action()
 {
     for (QLineEdit *b : m_blanks) {
@@ -312,19 +306,17 @@ void LongDivisionWindow::PushButton1_Action()
         }
     }
 
-    mGlobals.iRemainingProbs -= 1;
+    // The round checks every blank, text against text, counts the answer and keeps the score.
+    QList<std::pair<Blank, QString>> filled;
+    for (int i = 0; i < m_blanks.size(); ++i)
+        filled.append({m_places[size_t(i)], m_blanks[i]->text()});
+    const bool right = Round::current().answerLong(filled);
     StaticText10->setText("Questions Remaining: " + QString::number(mGlobals.iRemainingProbs));
 
-    // Text against text: " 5" or "05" is not the 5 the working needs.
-    bool right = true;
-    for (int i = 0; i < m_blanks.size(); ++i)
-        right = right && m_blanks[i]->text() == expectedText(i);
-
     if (right) {
-        mGlobals.score += 1;
         play(Resources::CorrectSnd());
         StaticText8->setText("Score: " + QString::number(mGlobals.score));
-        if (mGlobals.iRemainingProbs > 0) {
+        if (!Round::current().isOver()) {
             clearBlanks();
             EditField1->setFocus();
             loadNextProblem();
@@ -332,7 +324,7 @@ void LongDivisionWindow::PushButton1_Action()
                                                      StaticText2->text() + ".");
         } else {
             Accessibility::announce(StaticText8, "Right!");
-            endRound();
+            finishRound();
         }
         return;
     }
@@ -374,8 +366,8 @@ void LongDivisionWindow::PushButton2_Action()
     }
 
     play(Resources::continueSnd());
-    if (mGlobals.iRemainingProbs < 1) {
-        endRound();
+    if (Round::current().isOver()) {
+        finishRound();
         return;
     }
     PushButton2->hide();
@@ -401,8 +393,14 @@ void LongDivisionWindow::Timer3_Action()
     setColour(StaticText3, QPalette::WindowText, isBlack ? red : black);
 }
 
+void LongDivisionWindow::BevelButton1_Action()
+{
+    emit tipRequested();
+}
+
 void LongDivisionWindow::_FileEndThisRound_Action()
 {
-    Windows::show<chooseLevel>();
+    Round::current().end();
+    emit roundEnded(); // the set-up window opens
     close();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/state/Globals.h"
+#include "core/round/Round.h"
 #include "gui/drills/DrillWindow.h"
 
 #include <QColor>
@@ -55,18 +55,19 @@ private:
 };
 
 // One blank of the written working: where it stands at first, how many characters it takes at
-// first, and the field of mGlobals whose decimal text it must hold.
+// first, and which blank of the working it is.
 struct BlankPlace {
     const char *name;
     QRect place;
     int maxLength;
-    qint32 Globals::*expected;
+    Blank blank;
 };
 
 // Where everything of a long-division window stands. The two long-division windows share the
 // same controls and differ only in these positions and in their blanks.
 struct LongDivisionLayout {
     const char *title;
+    Problem::Kind kind;
     int canvasHeight;
     QRect Rectangle1;
     QRect StaticText1; // dividend
@@ -126,8 +127,8 @@ public:
     void PushButton2_Action();
     // One blink of the "INCORRECT" banner.
     void Timer3_Action();
-    // "Tip": shows the window's own tip window.
-    virtual void BevelButton1_Action() = 0;
+    // "Tip": the window's own tip window opens.
+    void BevelButton1_Action();
     void _FileEndThisRound_Action() override;
 
     // The blanks in the order they are checked.
@@ -138,10 +139,14 @@ public:
     static constexpr QColor black{0, 0, 0};
     static constexpr QColor red{255, 0, 0};
 
+signals:
+    // "Tip" was pressed.
+    void tipRequested();
+
 protected:
     explicit LongDivisionWindow(const LongDivisionLayout &layout);
 
-    // Draws the next problem from the window's bank and fits the blanks to it.
+    // Draws the round's next problem and fits the blanks to it.
     virtual void mGetProblem() = 0;
 
     // Moves a blank sideways to its place for the problem; its top and height stay.
@@ -153,8 +158,8 @@ protected:
 private:
     void loadNextProblem();
     void clearBlanks();
-    void endRound();
 
+    Problem::Kind m_kind;
     QList<QLineEdit *> m_blanks;
-    std::vector<qint32 Globals::*> m_expected;
+    std::vector<Blank> m_places;
 };

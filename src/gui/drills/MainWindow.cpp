@@ -1,23 +1,18 @@
 #include "gui/drills/MainWindow.h"
 
+#include "core/round/Round.h"
+#include "core/state/Globals.h"
 #include "gui/kit/Accessibility.h"
+#include "gui/kit/Canvas.h"
 #include "gui/kit/Controls.h"
 #include "gui/kit/Fonts.h"
-#include "core/state/Globals.h"
-#include "gui/kit/Windows.h"
-#include "gui/setup/chooseLevel.h"
-#include "core/problems/Banks.h"
-#include "gui/kit/Canvas.h"
 #include "gui/kit/Resources.h"
-#include "gui/results/EndGame.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <cmath>
-#include <optional>
 
 namespace
 {
@@ -50,17 +45,6 @@ QFrame *line(QWidget *parent, const char *name, QRect r)
     pal.setColor(QPalette::Window, QColor(0x77, 0x77, 0x77));
     f->setPalette(pal);
     return f;
-}
-
-// A text read as a number. Anything that is not a number reads as nothing, so it never
-// matches a quotient; an entry such as "inf" is not a number here either.
-std::optional<double> typedNumber(const QString &text)
-{
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
 }
 
 } // namespace
@@ -187,12 +171,13 @@ void MainWindow::setAnswerControlsEnabled(bool enabled)
 
 void MainWindow::Event_Open()
 {
+    startRound();
     setContentSize(kWidth, kCollapsed);
     StaticText1->setText("Score: 0");
     StaticText2->setText("Total Questions: " + QString::number(mGlobals.iTotalProbs));
     StaticText3->setText("Questions Remaining: " + QString::number(mGlobals.iRemainingProbs));
     startClock(StaticText4);
-    mSimpleGetProb();
+    Round::current().drawProblem();
     fillTexts();
     Accessibility::setStatus(this, spokenProblem());
     PushButton2->setEnabled(false);
@@ -206,28 +191,20 @@ void MainWindow::PushButton1_Action()
     if (typed.isEmpty())
         return;
 
-    mGlobals.iRemainingProbs -= 1;
+    // The round counts the answer and keeps the score.
+    Round &round = Round::current();
+    const bool right = round.answerSimple(typed);
     StaticText3->setText("Questions Remaining: " + QString::number(mGlobals.iRemainingProbs));
 
-    // The quotient is worked out in floating point and compared with the number typed. A
-    // whole number reads at its value with or without leading zeros; an entry with a
-    // fraction, or one that is no number at all, never equals the whole quotient.
-    const double quotient =
-        static_cast<double>(mGlobals.iPrimaryFactorIs) / static_cast<double>(mGlobals.iSecondaryFactorIs);
-    const std::optional<double> answer = typedNumber(typed);
-
-    if (answer && *answer == quotient) {
-        mGlobals.score += 1;
+    if (right) {
         play(Resources::CorrectSnd());
         StaticText1->setText("Score: " + QString::number(mGlobals.score));
-        mSimpleGetProb();
+        round.drawProblem();
         EditField1->clear();
         fillTexts();
         Accessibility::announce(StaticText1, "Right!");
-        if (mGlobals.iRemainingProbs < 1) {
-            Windows::show<EndGame>();
-            close();
-        }
+        if (round.isOver())
+            finishRound();
         return;
     }
 
@@ -303,16 +280,15 @@ void MainWindow::PushButton2_Action()
     BevelButton2->setEnabled(false);
     Timer2->stop();
 
-    if (mGlobals.iRemainingProbs < 1) {
+    if (Round::current().isOver()) {
         play(Resources::continueSnd());
-        Windows::show<EndGame>();
-        close();
+        finishRound();
         return;
     }
 
     setContentSize(kWidth, kCollapsed);
     play(Resources::continueSnd());
-    mSimpleGetProb();
+    Round::current().drawProblem();
     EditField1->clear();
     StaticText9->setFont(zFont("Geneva", 24));
     fillTexts();
@@ -327,6 +303,7 @@ void MainWindow::BevelButton2_Action()
 
 void MainWindow::_FileEndThisRound_Action()
 {
+    Round::current().end();
     close();
-    Windows::show<chooseLevel>();
+    emit roundEnded(); // the set-up window opens
 }

@@ -1,8 +1,6 @@
 #include "gui/drills/MainWindow2.h"
 
-#include "gui/kit/Windows.h"
-#include "gui/drills/wLongDivTip.h"
-#include "core/problems/Banks.h"
+#include "core/state/Globals.h"
 
 #include <QLineEdit>
 
@@ -12,6 +10,7 @@ const LongDivisionLayout &longDivisionLayout()
 {
     static const LongDivisionLayout l{
         .title = "Long Division ",
+        .kind = Problem::Kind::Long,
         .canvasHeight = 334,
         .Rectangle1 = {90, 64, 85, 52},
         .StaticText1 = {102, 71, 100, 35},
@@ -30,12 +29,12 @@ const LongDivisionLayout &longDivisionLayout()
         .BevelButton1 = {42, 295, 30, 18},
         .blanks =
             {
-                {"EditField1", {98, 16, 30, 45}, 1, &Globals::iAnswerDigit1},
-                {"EditField2", {99, 110, 30, 45}, 1, &Globals::iFirstLine},
-                {"EditField3", {118, 166, 30, 45}, 2, &Globals::iSecondLine},
-                {"EditField4", {131, 16, 30, 45}, 1, &Globals::iAnswerDigit2},
-                {"EditField5", {118, 214, 30, 45}, 2, &Globals::iThirdLine},
-                {"EditField6", {118, 270, 30, 45}, 1, &Globals::iFourthLine},
+                {"EditField1", {98, 16, 30, 45}, 1, Blank::QuotientTens},
+                {"EditField2", {99, 110, 30, 45}, 1, Blank::FirstProduct},
+                {"EditField3", {118, 166, 30, 45}, 2, Blank::FirstDifference},
+                {"EditField4", {131, 16, 30, 45}, 1, Blank::QuotientOnes},
+                {"EditField5", {118, 214, 30, 45}, 2, Blank::SecondProduct},
+                {"EditField6", {118, 270, 30, 45}, 1, Blank::SecondDifference},
             },
     };
     return l;
@@ -46,7 +45,7 @@ MainWindow2::MainWindow2() : LongDivisionWindow(longDivisionLayout()) {}
 
 void MainWindow2::mGetProblem()
 {
-    mLongGetProb();
+    Round::current().drawProblem();
     mSetupLongProb();
 }
 
@@ -63,9 +62,4 @@ void MainWindow2::mSetupLongProb()
         Line2->setSpan(100, 160);
     }
     fitBlank(EditField6, 120, 30, EditField6->maxLength());
-}
-
-void MainWindow2::BevelButton1_Action()
-{
-    Windows::show<wLongDivTip>();
 }

@@ -9,7 +9,6 @@ class MainWindow2 : public LongDivisionWindow
 public:
     MainWindow2();
 
-    void BevelButton1_Action() override;
     // Fits the lines of the working to the problem on screen: a two-digit first difference
     // widens the second and third lines and lengthens the rule under them.
     void mSetupLongProb();

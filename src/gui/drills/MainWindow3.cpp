@@ -1,9 +1,8 @@
 #include "gui/drills/MainWindow3.h"
 
+#include "core/state/Globals.h"
+
 #include "gui/kit/Fonts.h"
-#include "gui/kit/Windows.h"
-#include "gui/drills/wLongDivTip2.h"
-#include "core/problems/Banks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@ const LongDivisionLayout &longDivisionLayout()
 {
     static const LongDivisionLayout l{
         .title = "Long Division with Remainders",
+        .kind = Problem::Kind::LongWithRemainder,
         .canvasHeight = 337,
         .Rectangle1 = {80, 62, 85, 52},
         .StaticText1 = {92, 69, 100, 35},
@@ -32,13 +32,13 @@ const LongDivisionLayout &longDivisionLayout()
         .BevelButton1 = {32, 293, 30, 18},
         .blanks =
             {
-                {"EditField1", {88, 14, 30, 45}, 1, &Globals::iAnswerDigit1},
-                {"EditField2", {89, 108, 30, 45}, 1, &Globals::iFirstLine},
-                {"EditField3", {108, 164, 30, 45}, 2, &Globals::iSecondLine},
-                {"EditField4", {121, 14, 30, 45}, 1, &Globals::iAnswerDigit2},
-                {"EditField5", {108, 212, 30, 45}, 2, &Globals::iThirdLine},
-                {"EditField6", {108, 268, 30, 45}, 1, &Globals::iFourthLine},
-                {"EditField7", {181, 14, 30, 45}, 1, &Globals::iRemainder},
+                {"EditField1", {88, 14, 30, 45}, 1, Blank::QuotientTens},
+                {"EditField2", {89, 108, 30, 45}, 1, Blank::FirstProduct},
+                {"EditField3", {108, 164, 30, 45}, 2, Blank::FirstDifference},
+                {"EditField4", {121, 14, 30, 45}, 1, Blank::QuotientOnes},
+                {"EditField5", {108, 212, 30, 45}, 2, Blank::SecondProduct},
+                {"EditField6", {108, 268, 30, 45}, 1, Blank::SecondDifference},
+                {"EditField7", {181, 14, 30, 45}, 1, Blank::Remainder},
             },
     };
     return l;
@@ -61,7 +61,7 @@ MainWindow3::MainWindow3() : LongDivisionWindow(longDivisionLayout())
 
 void MainWindow3::mGetProblem()
 {
-    mLongGetProbR();
+    Round::current().drawProblem();
     mSetupLongProbR();
 }
 
@@ -79,9 +79,4 @@ void MainWindow3::mSetupLongProbR()
         Line2->setSpan(90, 160);
     }
     fitBlank(EditField6, 112, 30, EditField6->maxLength());
-}
-
-void MainWindow3::BevelButton1_Action()
-{
-    Windows::show<wLongDivTip2>();
 }

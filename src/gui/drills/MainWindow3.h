@@ -13,7 +13,6 @@ public:
     QLabel *StaticText5 = nullptr; // the "r" before the remainder
     QLineEdit *EditField7 = nullptr;
 
-    void BevelButton1_Action() override;
     // Fits the lines of the working to the problem on screen. The second product may have
     // fewer digits than the first difference, so each line is fitted on its own.
     void mSetupLongProbR();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/drills/wLongDivTip.h"
+#include "gui/drills/TipWindow.h"
 
 // Advice for the long division with remainders drill.
 class wLongDivTip2 : public TipWindow

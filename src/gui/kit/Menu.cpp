@@ -1,7 +1,5 @@
 #include "gui/kit/Menu.h"
 
-#include "shell/App.h"
-
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,8 +16,6 @@ Menu::Menu()
         auto *a = new QAction(caption, this);
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcutContext(Qt::WindowShortcut);
-        const QString item = QString::fromLatin1(name);
-        connect(a, &QAction::triggered, this, [item] { App::menuItemChosen(item); });
         return a;
     };
     FileEndThisRound = make("FileEndThisRound", "End This Round");
@@ -54,7 +50,7 @@ QMenuBar *Menu::createMenuBar(QWidget *window)
     help->addAction(AppleAbout);
     help->addAction(InfoEducationalGoals);
     // The menus are brought up to date each time one is about to open.
-    connect(file, &QMenu::aboutToShow, &App::updateMenus);
-    connect(help, &QMenu::aboutToShow, &App::updateMenus);
+    connect(file, &QMenu::aboutToShow, this, &Menu::aboutToShowMenus);
+    connect(help, &QMenu::aboutToShow, this, &Menu::aboutToShowMenus);
     return bar;
 }

@@ -3,11 +3,18 @@
 #include <QHash>
 #include <QPointer>
 
-namespace {
+namespace
+{
 QList<QPointer<ZWindow>> &registry()
 {
     static QList<QPointer<ZWindow>> r;
     return r;
+}
+
+std::function<void(ZWindow *)> &creationHandler()
+{
+    static std::function<void(ZWindow *)> h;
+    return h;
 }
 } // namespace
 
@@ -31,6 +38,13 @@ QList<ZWindow *> Windows::openWindows()
 void Windows::remember(ZWindow *window)
 {
     registry().append(window);
+    if (creationHandler())
+        creationHandler()(window);
+}
+
+void Windows::setCreationHandler(std::function<void(ZWindow *)> handler)
+{
+    creationHandler() = std::move(handler);
 }
 
 void Windows::forget(ZWindow *window)

@@ -4,16 +4,22 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 // The window-instance rule: one window per kind, known by its name. Asking for a window
 // returns the open one or creates it, running its open step before the caller gets it.
 // Closing runs its close step and discards it, so the next request creates it afresh.
-namespace Windows {
+namespace Windows
+{
 
 ZWindow *find(const QString &name);
 QList<ZWindow *> openWindows();
 void remember(ZWindow *window);
 void forget(ZWindow *window);
+
+// Told of every new window before its open step runs: the application shell, which connects
+// what each window says happened to what comes next.
+void setCreationHandler(std::function<void(ZWindow *)> handler);
 
 template <class W> W *find()
 {

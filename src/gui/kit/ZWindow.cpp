@@ -46,18 +46,11 @@ void ZWindow::setContentSize(int width, int height)
         layout()->activate();
 }
 
-bool ZWindow::handlesMenuItem(const QString &) const
-{
-    return false;
-}
-
-void ZWindow::menuItemChosen(const QString &) {}
-
 void ZWindow::setDecorations(bool closeBox)
 {
     m_closeBox = closeBox;
-    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowMinimizeButtonHint;
+    Qt::WindowFlags f =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
     if (closeBox)
         f |= Qt::WindowCloseButtonHint;
     setWindowFlags(f);

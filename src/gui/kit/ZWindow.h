@@ -30,9 +30,6 @@ public:
     virtual void Event_Close() {}
     // Enables the menu items this window answers for while it is the front window.
     virtual void Event_EnableMenuItems() {}
-    // A chosen menu item goes to the front window first, if it handles the item.
-    virtual bool handlesMenuItem(const QString &itemName) const;
-    virtual void menuItemChosen(const QString &itemName);
 
     // Whether the user may close the window through the window manager (it has a close box).
     bool userMayClose() const { return m_closeBox; }

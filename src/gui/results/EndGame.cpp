@@ -1,18 +1,16 @@
 #include "gui/results/EndGame.h"
 
-#include "gui/kit/Accessibility.h"
-#include "shell/App.h"
 #include "core/platform/Clock.h"
+#include "core/report/ScoreReport.h"
+#include "core/round/ResultTexts.h"
+#include "core/round/Round.h"
+#include "core/state/Globals.h"
+#include "gui/kit/Accessibility.h"
+#include "gui/kit/Canvas.h"
 #include "gui/kit/Controls.h"
 #include "gui/kit/Fonts.h"
-#include "core/state/Globals.h"
-#include "gui/kit/Windows.h"
-#include "gui/setup/chooseLevel.h"
-#include "core/report/ScoreReport.h"
-#include "gui/kit/Canvas.h"
 #include "gui/kit/Resources.h"
 #include "gui/results/Certificate.h"
-#include "core/round/ResultTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -74,7 +72,7 @@ EndGame::EndGame()
     EditField1->setFont(zFont("Geneva", 24));
     EditField1->setEnabled(false);
     StaticText4 =
-        makeLabel(c, "StaticText4", "Time and Date", QRect(53, 263, 277, 30), 24, Qt::black, Qt::AlignLeft);
+        makeLabel(c, "StaticText4", m_dateLine, QRect(53, 263, 277, 30), 24, Qt::black, Qt::AlignLeft);
     BevelButton4 = makeButton(c, "BevelButton4", "Print", QRect(342, 263, 92, 31), 18);
     BevelButton4->setEnabled(false);
 
@@ -117,18 +115,15 @@ int EndGame::closeStepsRun()
 void EndGame::Event_Open()
 {
     setContentSize(kWidth, kShort);
-    StaticText1->setText(ResultTexts::scoreLine(mGlobals.score, mGlobals.iTotalProbs));
-    if (const std::optional<QString> practice = ResultTexts::practiceLine(mGlobals.mode))
-        StaticText2->setText(*practice);
-    if (mGlobals.isTimerOn) {
-        StaticText3->show();
-        StaticText3->setText(ResultTexts::timeLine(mGlobals.seconds, mGlobals.minutes, mGlobals.Hours));
-    } else {
-        StaticText3->hide();
-    }
-    QString results = StaticText1->text() + ", " + StaticText2->text();
-    if (mGlobals.isTimerOn)
-        results += " " + StaticText3->text();
+    // The round's results as it finished; a line it does not fill keeps its initial text.
+    m_results = Round::current().results();
+    StaticText1->setText(m_results.scoreLine());
+    StaticText2->setText(m_results.practiceLine());
+    StaticText3->setText(m_results.timeLine());
+    StaticText3->setVisible(m_results.clock);
+    QString results = m_results.scoreLine() + ", " + m_results.practiceLine();
+    if (m_results.clock)
+        results += " " + m_results.timeLine();
     Accessibility::setStatus(this, results);
     if (mGlobals.bTalliboxActive) {
         // With reporting on the name section opens at once, and only once.
@@ -151,8 +146,9 @@ void EndGame::PushButton3_Action()
     BevelButton4->setEnabled(true);
     const QDateTime now = Clock::now();
     const QLocale locale;
-    StaticText4->setText(locale.toString(now.date(), QLocale::ShortFormat) + "  " +
-                         locale.toString(now.time(), QLocale::ShortFormat));
+    m_dateLine = locale.toString(now.date(), QLocale::ShortFormat) + "  " +
+                 locale.toString(now.time(), QLocale::ShortFormat);
+    StaticText4->setText(m_dateLine);
     EditField1->setFocus();
     PushButton3->hide();
 }
@@ -166,12 +162,12 @@ void EndGame::PushButton4_Action()
 {
     CertificateData data;
     data.name = EditField1->text();
-    data.dateLine = StaticText4->text();
-    data.scoreLine = StaticText1->text();
-    data.practiceLine = StaticText2->text();
-    data.timeLine = StaticText3->text();
-    data.timerOn = mGlobals.isTimerOn;
-    data.perfect = mGlobals.score == mGlobals.iTotalProbs;
+    data.dateLine = m_dateLine;
+    data.scoreLine = m_results.scoreLine();
+    data.practiceLine = m_results.practiceLine();
+    data.timeLine = m_results.timeLine();
+    data.timerOn = m_results.clock;
+    data.perfect = m_results.perfect();
     Certificate::print(data);
     // The print dialog has no parent window: give the keyboard back to this one, so that
     // "Again" and "Quit" can still be reached without the mouse.
@@ -190,19 +186,19 @@ void EndGame::setShortForm()
 
 void EndGame::BevelButton2_Action()
 {
-    Windows::show<chooseLevel>();
+    emit againChosen(); // the set-up window opens
     close();
 }
 
 void EndGame::BevelButton3_Action()
 {
-    App::mQuit();
+    emit quitChosen();
 }
 
 void EndGame::Event_Close()
 {
     ++closeSteps();
     if (mGlobals.bTalliboxActive)
-        mSendScoreReport(mBuildReportRecord(EditField1->text(), StaticText1->text(), StaticText2->text(),
-                                            StaticText3->text(), StaticText4->text()));
+        mSendScoreReport(mBuildReportRecord(EditField1->text(), m_results.scoreLine(),
+                                            m_results.practiceLine(), m_results.timeLine(), m_dateLine));
 }

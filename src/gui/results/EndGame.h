@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/round/Round.h"
 #include "gui/kit/ZWindow.h"
 
 class Canvas;
@@ -44,6 +45,17 @@ public:
     // that every way of closing runs it exactly once.
     static int closeStepsRun();
 
+signals:
+    // "Again": the set-up window comes next.
+    void againChosen();
+    // "Quit": the program ends.
+    void quitChosen();
+
 private:
     void setShortForm();
+
+    // The round's results, taken when the window opens.
+    RoundResults m_results;
+    // The date and time of the results, filled when the name section opens.
+    QString m_dateLine = QStringLiteral("Time and Date");
 };

@@ -39,4 +39,8 @@ public:
 
     // The values of RadioButton3 .. RadioButton14.
     static constexpr std::array<qint32, 12> problemCounts{10, 20, 25, 30, 40, 50, 60, 70, 75, 80, 90, 100};
+
+signals:
+    // "Begin": the round's settings are stored in mGlobals.
+    void roundSetUp();
 };
