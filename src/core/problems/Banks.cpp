@@ -1,5 +1,6 @@
 #include "core/problems/Banks.h"
 
+#include "core/problems/Problem.h"
 #include "core/state/Globals.h"
 
 #include <QRandomGenerator>
@@ -65,63 +66,36 @@ template <std::size_t N> constexpr bool allWholeQuotientsUpTo100(const std::arra
 static_assert(allWholeQuotientsUpTo100(kSimpleTo100));
 static_assert(allWholeQuotientsUpTo100(kSimpleTo200));
 
-// A long-division problem with its complete written working, laid out as the pupil writes it.
-struct Working {
-    qint32 dividend;
-    qint32 divisor;
-    qint32 digit1; // tens digit of the quotient
-    qint32 digit2; // ones digit of the quotient
-    qint32 first;  // divisor x tens digit, written under the tens digit of the dividend
-    qint32 second; // the first difference with the ones digit brought down
-    qint32 third;  // divisor x ones digit
-    qint32 fourth; // the second difference, which is the remainder
-    qint32 remainder;
-};
-
 // The working is worked out when the program is compiled, so every entry carries it ready-made.
-constexpr Working workOut(Pair p)
+template <std::size_t N>
+constexpr std::array<Problem, N> workOutAll(Problem::Kind kind, const std::array<Pair, N> &pairs)
 {
-    Working w{};
-    w.dividend = p.dividend;
-    w.divisor = p.divisor;
-    const qint32 quotient = p.dividend / p.divisor;
-    w.digit1 = quotient / 10;
-    w.digit2 = quotient % 10;
-    w.first = p.divisor * w.digit1;
-    w.second = p.dividend - 10 * w.first;
-    w.third = p.divisor * w.digit2;
-    w.fourth = w.second - w.third;
-    w.remainder = p.dividend % p.divisor;
-    return w;
-}
-
-template <std::size_t N> constexpr std::array<Working, N> workOutAll(const std::array<Pair, N> &pairs)
-{
-    std::array<Working, N> bank{};
+    std::array<Problem, N> bank{};
     for (std::size_t i = 0; i < N; ++i)
-        bank[i] = workOut(pairs[i]);
+        bank[i] = Problem::make(kind, pairs[i].dividend, pairs[i].divisor);
     return bank;
 }
 
 // Every entry must fit the blanks of the drill windows: a one-digit divisor, a two-digit
 // quotient, a one-digit first product, and a remainder only where the bank allows one.
-template <std::size_t N>
-constexpr bool fitsTheBlanks(const std::array<Working, N> &bank, bool remaindersAllowed)
+template <std::size_t N> constexpr bool fitsTheBlanks(const std::array<Problem, N> &bank)
 {
-    for (const Working &w : bank) {
+    for (const Problem &w : bank) {
         if (w.divisor < 1 || w.divisor > 9 || w.dividend < 10 || w.dividend > 99)
             return false;
-        if (w.digit1 < 1 || w.digit1 > 9 || w.first < 1 || w.first > 9)
+        if (w.quotientTens < 1 || w.quotientTens > 9 || w.firstProduct < 1 || w.firstProduct > 9)
             return false;
-        if (w.fourth != w.remainder || (!remaindersAllowed && w.remainder != 0))
+        // The second difference is the remainder: none in the bank without remainders.
+        if (w.secondDifference != (w.kind == Problem::Kind::LongWithRemainder ? w.remainder : 0))
             return false;
     }
     return true;
 }
 
 // Long division without remainder: indices 0..70.
-constexpr std::array<Working, 71> kLongBank = workOutAll(std::array<Pair, 71>{{
-    // clang-format off
+constexpr std::array<Problem, 71> kLongBank = workOutAll(
+    Problem::Kind::Long, std::array<Pair, 71>{{
+                             // clang-format off
     /*  0 */ {81, 3}, {48, 4}, {65, 5}, {72, 6}, {96, 8}, {99, 9},
     /*  6 */ {68, 2}, {84, 1}, {93, 3}, {84, 4}, {75, 5}, {84, 7},
     /* 12 */ {64, 2}, {84, 6}, {64, 4}, {28, 2}, {39, 3}, {78, 6},
@@ -134,13 +108,15 @@ constexpr std::array<Working, 71> kLongBank = workOutAll(std::array<Pair, 71>{{
     /* 54 */ {38, 2}, {42, 2}, {46, 2}, {50, 2}, {52, 2}, {76, 2},
     /* 60 */ {50, 5}, {85, 5}, {90, 5}, {95, 5}, {70, 5}, {77, 7},
     /* 66 */ {80, 8}, {93, 1}, {48, 1}, {13, 1}, {58, 1},
-    // clang-format on
-}});
-static_assert(fitsTheBlanks(kLongBank, false));
+                             // clang-format on
+                         }});
+static_assert(fitsTheBlanks(kLongBank));
 
 // Long division with remainder: indices 0..70.
-constexpr std::array<Working, 71> kLongBankR = workOutAll(std::array<Pair, 71>{{
-    // clang-format off
+constexpr std::array<Problem, 71> kLongBankR =
+    workOutAll(Problem::Kind::LongWithRemainder,
+               std::array<Pair, 71>{{
+                   // clang-format off
     /*  0 */ {82, 3}, {50, 4}, {69, 5}, {75, 6}, {92, 8}, {96, 9},
     /*  6 */ {69, 2}, {84, 1}, {95, 3}, {87, 4}, {79, 5}, {90, 7},
     /* 12 */ {65, 2}, {87, 6}, {66, 4}, {29, 2}, {41, 3}, {80, 6},
@@ -153,9 +129,9 @@ constexpr std::array<Working, 71> kLongBankR = workOutAll(std::array<Pair, 71>{{
     /* 54 */ {39, 2}, {43, 2}, {47, 2}, {50, 2}, {53, 2}, {77, 2},
     /* 60 */ {52, 5}, {88, 5}, {94, 5}, {99, 5}, {74, 5}, {80, 7},
     /* 66 */ {86, 8}, {93, 1}, {48, 1}, {13, 1}, {58, 1},
-    // clang-format on
-}});
-static_assert(fitsTheBlanks(kLongBankR, true));
+                   // clang-format on
+               }});
+static_assert(fitsTheBlanks(kLongBankR));
 
 std::function<double()> &randomSource()
 {
@@ -168,18 +144,6 @@ std::function<double()> &randomSource()
 qint32 drawIndex(qint32 lastIndex)
 {
     return static_cast<qint32>(std::lround(mRandomReal() * lastIndex));
-}
-
-void loadWorking(const Working &w)
-{
-    mGlobals.iPrimaryFactorIs = w.dividend;
-    mGlobals.iSecondaryFactorIs = w.divisor;
-    mGlobals.iAnswerDigit1 = w.digit1;
-    mGlobals.iAnswerDigit2 = w.digit2;
-    mGlobals.iFirstLine = w.first;
-    mGlobals.iSecondLine = w.second;
-    mGlobals.iThirdLine = w.third;
-    mGlobals.iFourthLine = w.fourth;
 }
 
 // The two long-division pickers share one rule: avoid the index held in iPreviousProb and
@@ -251,7 +215,7 @@ void mLongTo100(qint32 index)
 {
     if (index < 0 || index > 70)
         return;
-    loadWorking(kLongBank[static_cast<std::size_t>(index)]);
+    kLongBank[static_cast<std::size_t>(index)].putOnScreen();
 }
 
 void mLongGetProbR()
@@ -263,7 +227,5 @@ void mLongTo100R(qint32 index)
 {
     if (index < 0 || index > 70)
         return;
-    const Working &w = kLongBankR[static_cast<std::size_t>(index)];
-    loadWorking(w);
-    mGlobals.iRemainder = w.remainder;
+    kLongBankR[static_cast<std::size_t>(index)].putOnScreen();
 }
