@@ -6,9 +6,6 @@
 #include <QPointer>
 #include <QUdpSocket>
 #include <QVariant>
-#include <QtEndian>
-
-#include <vector>
 
 namespace
 {
@@ -189,11 +186,7 @@ bool EasyUDPSocket::IsClassDAddress(const QString &text)
 
 QByteArray EasyUDPSocket::CreatePacket(qint32 command, const QByteArray &data)
 {
-    QByteArray packet(headerBytes + data.size(), Qt::Uninitialized);
-    qToBigEndian<qint32>(qint32(headerBytes + data.size()), packet.data());
-    qToBigEndian<qint32>(command, packet.data() + 4);
-    std::copy(data.cbegin(), data.cend(), packet.begin() + headerBytes);
-    return packet;
+    return Framing::packet(command, data);
 }
 
 void EasyUDPSocket::readPendingDatagrams()
@@ -226,88 +219,39 @@ void EasyUDPSocket::drainIncoming()
 
 void EasyUDPSocket::feedDatagram(const QString &sender, const QByteArray &bytes)
 {
-    mBuffers[sender].append(bytes);
-    mFresh.insert(sender);
-    const QPointer<EasyUDPSocket> self(this);
+    mBuffers.add(sender, bytes);
     ProcessData();
-    if (!self)
-        return;
-    // What is left is the start of one packet; it may not hold more than the largest packet.
-    auto left = mBuffers.find(sender);
-    if (left != mBuffers.end() && left->size() > maxBufferBytes)
-        mBuffers.erase(left);
 }
 
 qsizetype EasyUDPSocket::bufferedBytes(const QString &sender) const
 {
-    return mBuffers.value(sender).size();
+    return mBuffers.bufferedBytes(sender);
 }
 
 qsizetype EasyUDPSocket::bufferedSenders() const
 {
-    return mBuffers.size();
+    return mBuffers.bufferedSenders();
 }
 
 void EasyUDPSocket::ProcessData()
 {
+    // A message handler may feed more bytes, or delete this socket.
     const QPointer<EasyUDPSocket> self(this);
-    bool tookOne = true;
-    while (tookOne) {
-        tookOne = false;
-        // One message per sender per round, so each sender's messages come out in order. The
-        // senders are looked up afresh each time: a message handler may feed more bytes.
-        const std::vector<QString> senders(mFresh.cbegin(), mFresh.cend());
-        for (const QString &sender : senders) {
-            const auto buffer = mBuffers.find(sender);
-            if (buffer == mBuffers.end()) {
-                mFresh.erase(sender);
-                continue;
-            }
-            const Frame frame = CheckForSingleMessage(*buffer);
-            if (frame.kind == Frame::Whole)
-                buffer->remove(0, frame.used); // from the front: no bytes are moved
-            else if (frame.kind == Frame::Refused)
-                buffer->clear(); // a length no packet can have: nothing after it can be framed
-            if (buffer->isEmpty())
-                mBuffers.erase(buffer);
-            if (frame.kind != Frame::Whole) {
-                mFresh.erase(sender); // nothing more until this sender's next datagram
-                continue;
-            }
-            tookOne = true;
-            deliver(sender, frame);
-            if (!self)
-                return;
-        }
+    while (std::optional<Framing::Message> message = mBuffers.take()) {
+        deliver(*message);
+        if (!self)
+            return;
     }
 }
 
-EasyUDPSocket::Frame EasyUDPSocket::CheckForSingleMessage(const QByteArray &buffer)
-{
-    Frame frame;
-    if (buffer.size() < 4)
-        return frame;
-    const qint32 length = qFromBigEndian<qint32>(buffer.constData());
-    if (length < headerBytes || length > maxBufferBytes) {
-        frame.kind = Frame::Refused;
-        return frame;
-    }
-    if (buffer.size() < length)
-        return frame;
-    frame.kind = Frame::Whole;
-    frame.command = qFromBigEndian<qint32>(buffer.constData() + 4);
-    frame.data = buffer.mid(headerBytes, length - headerBytes);
-    frame.used = length;
-    return frame;
-}
-
-void EasyUDPSocket::deliver(const QString &sender, const Frame &frame)
+void EasyUDPSocket::deliver(const Framing::Message &message)
 {
     if (mWaitLoop) {
-        WaitingForThisMessage(frame.command, frame.data, sender); // any other command is dropped
+        // Any other command is dropped.
+        WaitingForThisMessage(message.command, message.data, message.sender);
         return;
     }
-    emit ReceivedMessage(sender, frame.command, frame.data);
+    emit ReceivedMessage(message.sender, message.command, message.data);
 }
 
 bool EasyUDPSocket::WaitingForThisMessage(qint32 command, const QByteArray &data, const QString &sender)

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "core/report/Framing.h"
+
 #include <QByteArray>
 #include <QList>
-#include <QMap>
 #include <QObject>
 #include <QPair>
 #include <QString>
-
-#include <set>
 
 class QEventLoop;
 class QUdpSocket;
@@ -24,8 +23,8 @@ class EasyUDPSocket : public QObject
     Q_OBJECT
 public:
     // A sender's unfinished bytes may not grow past this; a packet that declares more is refused.
-    static constexpr qint32 maxBufferBytes = 64 * 1024;
-    static constexpr qint32 headerBytes = 8;
+    static constexpr qint32 maxBufferBytes = Framing::maxPacketBytes;
+    static constexpr qint32 headerBytes = Framing::headerBytes;
 
     explicit EasyUDPSocket(QObject *parent = nullptr);
     ~EasyUDPSocket() override;
@@ -75,20 +74,11 @@ signals:
     void ReceivedMessage(QString fromAddress, qint32 command, QByteArray data);
 
 private:
-    // What the front of one sender's buffer holds.
-    struct Frame {
-        enum Kind { Incomplete, Whole, Refused } kind = Incomplete;
-        qint32 command = 0;
-        QByteArray data;
-        qsizetype used = 0;
-    };
-
     void readPendingDatagrams();
     void drainIncoming();
     void ProcessData();
-    static Frame CheckForSingleMessage(const QByteArray &buffer);
     bool WaitingForThisMessage(qint32 command, const QByteArray &data, const QString &sender);
-    void deliver(const QString &sender, const Frame &frame);
+    void deliver(const Framing::Message &message);
     void sendPacket(const QString &address, qint32 command, const QString &data);
     void raiseUnlessRaised(bool failed);
     void onSocketError();
@@ -99,12 +89,8 @@ private:
     // so that a message handler may itself wait for a message.
     QList<QPair<QString, QByteArray>> mIncoming;
     bool mDrainQueued = false;
-    // Only unfinished bytes are kept: a sender whose buffer empties is forgotten.
-    QMap<QString, QByteArray> mBuffers;
-    // Senders that got bytes since their buffer last yielded nothing: only these can hold a
-    // whole message, so a crowd of senders waiting for the rest of a packet costs nothing when
-    // another sender's datagram arrives.
-    std::set<QString> mFresh;
+    // Each sender's bytes, framed into messages.
+    Framing::Reassembler mBuffers;
     QByteArray mCommandResponse;
     qint32 mHashBins = 0;
     QString mMessageFrom;
