@@ -209,11 +209,12 @@ const char *refusalName(Refusal refusal)
     return "unknown";
 }
 
-QByteArray encode(const RoundDetail &d)
+namespace
 {
-    QString where;
-    if (checkDetail(d, where) != Refusal::None)
-        return {};
+
+// The body, whatever the values.
+QByteArray write(const RoundDetail &d)
+{
     QByteArray body;
     QCborStreamWriter w(&body);
     // Shortest forms and definite lengths throughout, keys in this order.
@@ -255,6 +256,27 @@ QByteArray encode(const RoundDetail &d)
     return body;
 }
 
+// The values, then the size of the body they make: what is read is always written again in
+// bounds, whatever shorter forms the sender chose.
+Refusal checkAll(const RoundDetail &d, QString &where)
+{
+    if (const Refusal r = checkDetail(d, where); r != Refusal::None)
+        return r;
+    if (write(d).size() > maxBytes)
+        return Refusal::TooLarge;
+    return Refusal::None;
+}
+
+} // namespace
+
+QByteArray encode(const RoundDetail &detail)
+{
+    QString where;
+    if (checkAll(detail, where) != Refusal::None)
+        return {};
+    return write(detail);
+}
+
 Parsed parse(const QByteArray &body)
 {
     Parsed parsed;
@@ -265,7 +287,7 @@ Parsed parse(const QByteArray &body)
     RoundDetail detail;
     parsed.refusal = readBody(body, detail, parsed.where);
     if (parsed.refusal == Refusal::None)
-        parsed.refusal = checkDetail(detail, parsed.where);
+        parsed.refusal = checkAll(detail, parsed.where);
     if (parsed.refusal == Refusal::None)
         parsed.detail = std::move(detail);
     return parsed;
@@ -274,7 +296,7 @@ Parsed parse(const QByteArray &body)
 Refusal check(const RoundDetail &detail, QString *where)
 {
     QString at;
-    const Refusal refusal = checkDetail(detail, at);
+    const Refusal refusal = checkAll(detail, at);
     if (where)
         *where = at;
     return refusal;

@@ -42,7 +42,7 @@ inline constexpr qsizetype maxAnswerBytes = 64;
 // Why a body was refused. Each has a short fixed name (refusalName) for counting and logging.
 enum class Refusal {
     None,
-    TooLarge,      // more than maxBytes
+    TooLarge,      // more than maxBytes, or a detail whose body written again would be
     Malformed,     // not well-formed CBOR: cut short, a reserved or impossible encoding, bad UTF-8
     TrailingBytes, // anything after the one map
     WrongType,     // a value (or the body, or a map key) of another CBOR type than its own
@@ -76,7 +76,8 @@ QByteArray encode(const RoundDetail &detail);
 Parsed parse(const QByteArray &body);
 
 // Whether the values of a detail are ones a body may carry (bounds, words, the problems'
-// arithmetic, times with an offset of whole minutes). Lets the sender check before it sends.
+// arithmetic, times with an offset of whole minutes), and its body fits maxBytes. Lets the
+// sender check before it sends.
 Refusal check(const RoundDetail &detail, QString *where = nullptr);
 
 } // namespace RoundDetailBody

@@ -159,6 +159,7 @@ private slots:
     void refuses_data();
     void refuses();
     void largestBody();
+    void aBodyTooLargeWhenWrittenAgainIsRefused();
     void detailsCheckRefusesAreRefusedOnTheWay_data();
     void detailsCheckRefusesAreRefusedOnTheWay();
 };
@@ -623,6 +624,51 @@ void tst_rounddetailbody::largestBody()
         "too-large");
 }
 
+// A detail whose body is maxBytes + overBy bytes long: problems with the longest answers, then
+// the record to the byte.
+RoundDetail nearlyLargest(qsizetype overBy)
+{
+    RoundDetail d = fixture();
+    d.practice = false;
+    d.total = d.score = RoundDetailBody::maxProblems;
+    const ProblemDetail full{47, 3, 15, 2, QStringList(16, QString(64, u'7')), true, "", 1};
+    d.problems.clear();
+    d.record.clear();
+    for (;;) {
+        d.problems.append(full);
+        const QByteArray body = RoundDetailBody::encode(d); // empty once too large
+        if (body.isEmpty() || body.size() > RoundDetailBody::maxBytes - 300) {
+            d.problems.removeLast();
+            break;
+        }
+    }
+    // The record's text grows from 1 byte of head to 3 once it is 256 bytes or longer.
+    const qsizetype size = RoundDetailBody::encode(d).size();
+    d.record = QString(RoundDetailBody::maxBytes + overBy - size - 2, u'r');
+    return d;
+}
+
+void tst_rounddetailbody::aBodyTooLargeWhenWrittenAgainIsRefused()
+{
+    // Ten bytes short of the largest body, in the program's own form.
+    RoundDetail d = nearlyLargest(-10);
+    QByteArray body = RoundDetailBody::encode(d);
+    QCOMPARE(body.size(), RoundDetailBody::maxBytes - 10);
+    // Twelve more bytes of record, and "practice": false (ten bytes) left out: still in bounds,
+    // but written again the detail needs two bytes more than a body may have.
+    body = replaced(body, text(d.record), text(d.record + QString(12, u'r')));
+    body = replaced(body, text("practice") + hex("f4"), {});
+    body[0] = char(0xae); // a map of 14
+    QCOMPARE(body.size(), RoundDetailBody::maxBytes - 8);
+    const RoundDetailBody::Parsed parsed = RoundDetailBody::parse(body);
+    QCOMPARE(RoundDetailBody::refusalName(parsed.refusal), "too-large");
+    // Written again at exactly the largest size, the same detail goes.
+    body = replaced(body, text(d.record + QString(12, u'r')), text(d.record + QString(10, u'r')));
+    const RoundDetailBody::Parsed largest = RoundDetailBody::parse(body);
+    QVERIFY2(largest.detail, RoundDetailBody::refusalName(largest.refusal));
+    QCOMPARE(RoundDetailBody::encode(*largest.detail).size(), RoundDetailBody::maxBytes);
+}
+
 void tst_rounddetailbody::detailsCheckRefusesAreRefusedOnTheWay_data()
 {
     QTest::addColumn<RoundDetail>("detail");
@@ -656,6 +702,7 @@ void tst_rounddetailbody::detailsCheckRefusesAreRefusedOnTheWay_data()
                                              << Refusal::StepMismatch << "problems[0].step";
     QTest::newRow("no step for a wrong answer") << with([](RoundDetail &r) { r.problems[1].step.clear(); })
                                                 << Refusal::StepMismatch << "problems[1].step";
+    QTest::newRow("body one byte too large") << nearlyLargest(1) << Refusal::TooLarge << "";
     QTest::newRow("too many answers")
         << with([](RoundDetail &r) { r.problems[1].answer = QStringList(17, "1"); }) << Refusal::TooMany
         << "problems[1].answer";
