@@ -126,8 +126,9 @@ private:
     QCborStreamReader m_r;
 };
 
-// Reads a map whose keys are texts, each once; entry(key, where) reads the value of a known key
-// and returns whether it could, or is not called for an unknown key, whose value is skipped.
+// Reads a map whose keys are texts, each once. entry(key, where) reads the value of a key it
+// knows and returns 1, or -1 when it refuses the value; it returns 0 for a key it does not know,
+// whose value is then skipped.
 template <typename Entry>
 bool BodyReader::map(const QString &at, Entry &&entry, std::initializer_list<QStringView> required)
 {
