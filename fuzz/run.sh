@@ -28,12 +28,14 @@ seconds=${1:-45}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(udp_receive group_address key_file scrambler)
+    targets=(udp_receive group_address key_file scrambler round_detail sealed_detail)
 fi
 
-declare -A max_len=([udp_receive]=16384 [group_address]=1024 [key_file]=8192 [scrambler]=4096)
+declare -A max_len=([udp_receive]=16384 [group_address]=1024 [key_file]=8192 [scrambler]=4096
+                    [round_detail]=16384 [sealed_detail]=16384)
 
 bash fuzz/corpus/make-seeds.sh fuzz/corpus
+"$build/make_detail_seeds" fuzz/corpus
 mkdir -p "$build/findings"
 
 # Runs one target; its report goes to <build>/fuzz_<target>.log.

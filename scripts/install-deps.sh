@@ -7,6 +7,8 @@ packages=(
   # build
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
+  # sealing the round detail (the report module and the collector)
+  libsodium-dev
   # running: platform plugins, a sans face for the windows, sound output
   qt6-qpa-plugins fonts-dejavu-core libpulse0 gstreamer1.0-plugins-base
   # tests: a virtual X server and a driver for it, screenshots, PDF tools, network namespaces
