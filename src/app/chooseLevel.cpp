@@ -15,7 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
+namespace
+{
 QRadioButton *radio(QGroupBox *box, const char *name, const QString &caption, int left, int top, int width,
                     int height)
 {
@@ -72,15 +73,14 @@ chooseLevel::chooseLevel()
     const struct {
         const char *name;
         int left, top, width;
-    } numbers[12] = {{"RadioButton3", 97, 39, 54},  {"RadioButton4", 180, 39, 54},
-                     {"RadioButton5", 258, 39, 54}, {"RadioButton6", 334, 39, 54},
-                     {"RadioButton7", 419, 39, 54}, {"RadioButton8", 497, 39, 54},
-                     {"RadioButton9", 97, 76, 54},  {"RadioButton10", 180, 76, 54},
-                     {"RadioButton11", 258, 76, 54}, {"RadioButton12", 334, 76, 54},
-                     {"RadioButton13", 419, 76, 54}, {"RadioButton14", 497, 76, 76}};
+    } numbers[12] = {
+        {"RadioButton3", 97, 39, 54},   {"RadioButton4", 180, 39, 54},  {"RadioButton5", 258, 39, 54},
+        {"RadioButton6", 334, 39, 54},  {"RadioButton7", 419, 39, 54},  {"RadioButton8", 497, 39, 54},
+        {"RadioButton9", 97, 76, 54},   {"RadioButton10", 180, 76, 54}, {"RadioButton11", 258, 76, 54},
+        {"RadioButton12", 334, 76, 54}, {"RadioButton13", 419, 76, 54}, {"RadioButton14", 497, 76, 76}};
     for (int i = 0; i < 12; ++i)
-        numberButtons[i] = radio(GroupBox1, numbers[i].name, QString::number(problemCounts[i]), numbers[i].left,
-                                 numbers[i].top, numbers[i].width, 20);
+        numberButtons[i] = radio(GroupBox1, numbers[i].name, QString::number(problemCounts[i]),
+                                 numbers[i].left, numbers[i].top, numbers[i].width, 20);
 
     GroupBox2 = group(content(), "GroupBox2", "Type of Problems", 76, 119, 302, 134);
     RadioButton1 = radio(GroupBox2, "RadioButton1", "Simple Division", 94, 155, 247, 20);
@@ -102,15 +102,17 @@ chooseLevel::chooseLevel()
     // What a screen reader says: the window has no title, so it carries a name of its own; the
     // choices are named by their captions and say what they choose.
     setAccessibleName("Zorvadi round set-up");
-    Accessibility::setStatus(this, "Choose the number of problems, the kind of problems and whether the clock "
-                                   "runs, then press Return to begin.");
+    Accessibility::setStatus(this,
+                             "Choose the number of problems, the kind of problems and whether the clock "
+                             "runs, then press Return to begin.");
     for (size_t i = 0; i < numberButtons.size(); ++i)
         Accessibility::describe(numberButtons[i], QString(),
                                 QString::number(problemCounts[i]) + " problems in the round");
     Accessibility::describe(GroupBox1, QString(), "How many problems the round has");
     Accessibility::describe(GroupBox2, QString(), "Which kind of problem the round uses");
     Accessibility::describe(GroupBox3, QString(), "Whether the round clock runs");
-    Accessibility::describe(RadioButton1, QString(), "Division facts such as 72 / 9, answered with the quotient");
+    Accessibility::describe(RadioButton1, QString(),
+                            "Division facts such as 72 / 9, answered with the quotient");
     Accessibility::describe(RadioButton2, QString(),
                             "Long division without remainder: fill in every blank of the working");
     Accessibility::describe(RadioButton17, QString(),

@@ -52,29 +52,52 @@ void tst_chooselevel::layout_data()
     QTest::addColumn<QRect>("rect"); // in window coordinates
     QTest::addColumn<int>("pixelSize");
 
-    QTest::newRow("canvas") << "Canvas1" << "" << QRect(-5, -6, 56, 393) << 0;
-    QTest::newRow("version") << "stVersionDisplay" << "v3.3" << QRect(5, 207, 39, 20) << 10;
-    QTest::newRow("group 1") << "GroupBox1" << "Number of Problems" << QRect(76, 4, 521, 103) << 18;
-    QTest::newRow("10") << "RadioButton3" << "10" << QRect(97, 39, 54, 20) << 18;
-    QTest::newRow("20") << "RadioButton4" << "20" << QRect(180, 39, 54, 20) << 18;
-    QTest::newRow("25") << "RadioButton5" << "25" << QRect(258, 39, 54, 20) << 18;
-    QTest::newRow("30") << "RadioButton6" << "30" << QRect(334, 39, 54, 20) << 18;
-    QTest::newRow("40") << "RadioButton7" << "40" << QRect(419, 39, 54, 20) << 18;
-    QTest::newRow("50") << "RadioButton8" << "50" << QRect(497, 39, 54, 20) << 18;
-    QTest::newRow("60") << "RadioButton9" << "60" << QRect(97, 76, 54, 20) << 18;
-    QTest::newRow("70") << "RadioButton10" << "70" << QRect(180, 76, 54, 20) << 18;
-    QTest::newRow("75") << "RadioButton11" << "75" << QRect(258, 76, 54, 20) << 18;
-    QTest::newRow("80") << "RadioButton12" << "80" << QRect(334, 76, 54, 20) << 18;
-    QTest::newRow("90") << "RadioButton13" << "90" << QRect(419, 76, 54, 20) << 18;
-    QTest::newRow("100") << "RadioButton14" << "100" << QRect(497, 76, 76, 20) << 18;
-    QTest::newRow("group 2") << "GroupBox2" << "Type of Problems" << QRect(76, 119, 302, 134) << 18;
-    QTest::newRow("simple") << "RadioButton1" << "Simple Division" << QRect(94, 155, 247, 20) << 18;
-    QTest::newRow("long") << "RadioButton2" << "Long Division" << QRect(94, 187, 249, 20) << 18;
-    QTest::newRow("remainders") << "RadioButton17" << "Long with Remainders" << QRect(94, 220, 249, 20) << 18;
-    QTest::newRow("group 3") << "GroupBox3" << "Timer" << QRect(408, 119, 189, 79) << 18;
-    QTest::newRow("on") << "RadioButton15" << "On" << QRect(425, 159, 66, 20) << 18;
-    QTest::newRow("off") << "RadioButton16" << "Off" << QRect(505, 159, 75, 20) << 18;
-    QTest::newRow("begin") << "PushButton1" << "Begin" << QRect(419, 212, 167, 31) << 18;
+    QTest::newRow("canvas") << "Canvas1"
+                            << "" << QRect(-5, -6, 56, 393) << 0;
+    QTest::newRow("version") << "stVersionDisplay"
+                             << "v3.3" << QRect(5, 207, 39, 20) << 10;
+    QTest::newRow("group 1") << "GroupBox1"
+                             << "Number of Problems" << QRect(76, 4, 521, 103) << 18;
+    QTest::newRow("10") << "RadioButton3"
+                        << "10" << QRect(97, 39, 54, 20) << 18;
+    QTest::newRow("20") << "RadioButton4"
+                        << "20" << QRect(180, 39, 54, 20) << 18;
+    QTest::newRow("25") << "RadioButton5"
+                        << "25" << QRect(258, 39, 54, 20) << 18;
+    QTest::newRow("30") << "RadioButton6"
+                        << "30" << QRect(334, 39, 54, 20) << 18;
+    QTest::newRow("40") << "RadioButton7"
+                        << "40" << QRect(419, 39, 54, 20) << 18;
+    QTest::newRow("50") << "RadioButton8"
+                        << "50" << QRect(497, 39, 54, 20) << 18;
+    QTest::newRow("60") << "RadioButton9"
+                        << "60" << QRect(97, 76, 54, 20) << 18;
+    QTest::newRow("70") << "RadioButton10"
+                        << "70" << QRect(180, 76, 54, 20) << 18;
+    QTest::newRow("75") << "RadioButton11"
+                        << "75" << QRect(258, 76, 54, 20) << 18;
+    QTest::newRow("80") << "RadioButton12"
+                        << "80" << QRect(334, 76, 54, 20) << 18;
+    QTest::newRow("90") << "RadioButton13"
+                        << "90" << QRect(419, 76, 54, 20) << 18;
+    QTest::newRow("100") << "RadioButton14"
+                         << "100" << QRect(497, 76, 76, 20) << 18;
+    QTest::newRow("group 2") << "GroupBox2"
+                             << "Type of Problems" << QRect(76, 119, 302, 134) << 18;
+    QTest::newRow("simple") << "RadioButton1"
+                            << "Simple Division" << QRect(94, 155, 247, 20) << 18;
+    QTest::newRow("long") << "RadioButton2"
+                          << "Long Division" << QRect(94, 187, 249, 20) << 18;
+    QTest::newRow("remainders") << "RadioButton17"
+                                << "Long with Remainders" << QRect(94, 220, 249, 20) << 18;
+    QTest::newRow("group 3") << "GroupBox3"
+                             << "Timer" << QRect(408, 119, 189, 79) << 18;
+    QTest::newRow("on") << "RadioButton15"
+                        << "On" << QRect(425, 159, 66, 20) << 18;
+    QTest::newRow("off") << "RadioButton16"
+                         << "Off" << QRect(505, 159, 75, 20) << 18;
+    QTest::newRow("begin") << "PushButton1"
+                           << "Begin" << QRect(419, 212, 167, 31) << 18;
 }
 
 void tst_chooselevel::layout()
@@ -140,27 +163,57 @@ void tst_chooselevel::openingRestoresThePreviousChoices_data()
     QTest::addColumn<QString>("kindButton");
     QTest::addColumn<QString>("timerButton");
 
-    QTest::newRow("first opening") << 0 << "" << false << "RadioButton3" << "RadioButton1" << "RadioButton15";
-    QTest::newRow("25 long, off") << 25 << "long" << true << "RadioButton5" << "RadioButton2" << "RadioButton16";
-    QTest::newRow("75 remainders, off") << 75 << "longwremainders" << true << "RadioButton11" << "RadioButton17"
+    QTest::newRow("first opening") << 0 << "" << false << "RadioButton3"
+                                   << "RadioButton1"
+                                   << "RadioButton15";
+    QTest::newRow("25 long, off") << 25 << "long" << true << "RadioButton5"
+                                  << "RadioButton2"
+                                  << "RadioButton16";
+    QTest::newRow("75 remainders, off") << 75 << "longwremainders" << true << "RadioButton11"
+                                        << "RadioButton17"
                                         << "RadioButton16";
-    QTest::newRow("100 simple, on") << 100 << "simple" << false << "RadioButton14" << "RadioButton1"
+    QTest::newRow("100 simple, on") << 100 << "simple" << false << "RadioButton14"
+                                    << "RadioButton1"
                                     << "RadioButton15";
-    QTest::newRow("10") << 10 << "simple" << false << "RadioButton3" << "RadioButton1" << "RadioButton15";
-    QTest::newRow("20") << 20 << "simple" << false << "RadioButton4" << "RadioButton1" << "RadioButton15";
-    QTest::newRow("30") << 30 << "long" << false << "RadioButton6" << "RadioButton2" << "RadioButton15";
-    QTest::newRow("40") << 40 << "long" << false << "RadioButton7" << "RadioButton2" << "RadioButton15";
-    QTest::newRow("50") << 50 << "long" << false << "RadioButton8" << "RadioButton2" << "RadioButton15";
-    QTest::newRow("60") << 60 << "long" << false << "RadioButton9" << "RadioButton2" << "RadioButton15";
-    QTest::newRow("70") << 70 << "long" << false << "RadioButton10" << "RadioButton2" << "RadioButton15";
-    QTest::newRow("80") << 80 << "long" << false << "RadioButton12" << "RadioButton2" << "RadioButton15";
-    QTest::newRow("90") << 90 << "long" << false << "RadioButton13" << "RadioButton2" << "RadioButton15";
-    QTest::newRow("kind in capitals") << 20 << "LONG" << false << "RadioButton4" << "RadioButton2"
+    QTest::newRow("10") << 10 << "simple" << false << "RadioButton3"
+                        << "RadioButton1"
+                        << "RadioButton15";
+    QTest::newRow("20") << 20 << "simple" << false << "RadioButton4"
+                        << "RadioButton1"
+                        << "RadioButton15";
+    QTest::newRow("30") << 30 << "long" << false << "RadioButton6"
+                        << "RadioButton2"
+                        << "RadioButton15";
+    QTest::newRow("40") << 40 << "long" << false << "RadioButton7"
+                        << "RadioButton2"
+                        << "RadioButton15";
+    QTest::newRow("50") << 50 << "long" << false << "RadioButton8"
+                        << "RadioButton2"
+                        << "RadioButton15";
+    QTest::newRow("60") << 60 << "long" << false << "RadioButton9"
+                        << "RadioButton2"
+                        << "RadioButton15";
+    QTest::newRow("70") << 70 << "long" << false << "RadioButton10"
+                        << "RadioButton2"
+                        << "RadioButton15";
+    QTest::newRow("80") << 80 << "long" << false << "RadioButton12"
+                        << "RadioButton2"
+                        << "RadioButton15";
+    QTest::newRow("90") << 90 << "long" << false << "RadioButton13"
+                        << "RadioButton2"
+                        << "RadioButton15";
+    QTest::newRow("kind in capitals") << 20 << "LONG" << false << "RadioButton4"
+                                      << "RadioButton2"
                                       << "RadioButton15";
-    QTest::newRow("remainders in capitals is simple")
-        << 20 << "LONGWREMAINDERS" << false << "RadioButton4" << "RadioButton1" << "RadioButton15";
-    QTest::newRow("fewer than 10") << 5 << "simple" << false << "RadioButton3" << "RadioButton1" << "RadioButton15";
-    QTest::newRow("negative") << -3 << "simple" << false << "RadioButton3" << "RadioButton1" << "RadioButton15";
+    QTest::newRow("remainders in capitals is simple") << 20 << "LONGWREMAINDERS" << false << "RadioButton4"
+                                                      << "RadioButton1"
+                                                      << "RadioButton15";
+    QTest::newRow("fewer than 10") << 5 << "simple" << false << "RadioButton3"
+                                   << "RadioButton1"
+                                   << "RadioButton15";
+    QTest::newRow("negative") << -3 << "simple" << false << "RadioButton3"
+                              << "RadioButton1"
+                              << "RadioButton15";
 }
 
 void tst_chooselevel::openingRestoresThePreviousChoices()
@@ -198,13 +251,18 @@ void tst_chooselevel::beginStoresTheChoicesAndOpensTheDrill_data()
     QTest::addColumn<bool>("timerOn");
     QTest::addColumn<QString>("drill");
 
-    QTest::newRow("defaults") << "" << "" << "" << 10 << "simple" << true << "MainWindow";
-    QTest::newRow("25 long off") << "RadioButton5" << "RadioButton2" << "RadioButton16" << 25 << "long" << false
-                                 << "MainWindow2";
-    QTest::newRow("75 remainders on") << "RadioButton11" << "RadioButton17" << "RadioButton15" << 75
-                                      << "longwremainders" << true << "MainWindow3";
-    QTest::newRow("100 simple off") << "RadioButton14" << "RadioButton1" << "RadioButton16" << 100 << "simple"
-                                    << false << "MainWindow";
+    QTest::newRow("defaults") << ""
+                              << ""
+                              << "" << 10 << "simple" << true << "MainWindow";
+    QTest::newRow("25 long off") << "RadioButton5"
+                                 << "RadioButton2"
+                                 << "RadioButton16" << 25 << "long" << false << "MainWindow2";
+    QTest::newRow("75 remainders on") << "RadioButton11"
+                                      << "RadioButton17"
+                                      << "RadioButton15" << 75 << "longwremainders" << true << "MainWindow3";
+    QTest::newRow("100 simple off") << "RadioButton14"
+                                    << "RadioButton1"
+                                    << "RadioButton16" << 100 << "simple" << false << "MainWindow";
 }
 
 void tst_chooselevel::beginStoresTheChoicesAndOpensTheDrill()
