@@ -6,6 +6,8 @@
 #include "drills/MainWindow3.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -30,6 +32,8 @@ private slots:
     void beginStoresTheChoicesAndOpensTheDrill();
     void returnKeyIsBegin();
     void timerButtonsRememberTheLastClick();
+    void timerChoiceKeptHoweverMade_data();
+    void timerChoiceKeptHoweverMade();
     void groupsAreIndependent();
 };
 
@@ -323,6 +327,75 @@ void tst_chooselevel::timerButtonsRememberTheLastClick()
     mGlobals.bUserTurnedOffTimer = true;
     chooseLevel *again = Windows::show<chooseLevel>();
     QVERIFY(again->RadioButton16->isChecked());
+}
+
+void tst_chooselevel::timerChoiceKeptHoweverMade_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("mouse") << "mouse";
+    QTest::newRow("arrow key") << "arrow key";
+    // What a screen reader does: a radio button offers the toggle action; press is a click.
+    QTest::newRow("accessible toggle") << "toggle";
+    QTest::newRow("accessible press") << "press";
+}
+
+// "Off" and "On" are stored whichever way they are chosen, and the next set-up window shows
+// what was chosen; opening the window, which selects the stored choice itself, changes nothing.
+void tst_chooselevel::timerChoiceKeptHoweverMade()
+{
+    QFETCH(QString, way);
+    // Chooses b (the other timer button is chosen); true when only b is then chosen.
+    const auto choose = [&way](chooseLevel *w, QRadioButton *b) {
+        QRadioButton *other = b == w->RadioButton16 ? w->RadioButton15 : w->RadioButton16;
+        if (!other->isChecked())
+            return false;
+        if (way == "mouse") {
+            QTest::mouseClick(b, Qt::LeftButton);
+        } else if (way == "arrow key") {
+            QApplication::setActiveWindow(w);
+            if (!QTest::qWaitForWindowActive(w))
+                return false;
+            other->setFocus();
+            QTest::keyClick(QApplication::focusWidget(),
+                            b == w->RadioButton16 ? Qt::Key_Right : Qt::Key_Left);
+        } else {
+            QAccessibleInterface *i = QAccessible::queryAccessibleInterface(b);
+            if (!i || !i->actionInterface())
+                return false;
+            const QString action = way == "toggle" ? QAccessibleActionInterface::toggleAction()
+                                                   : QAccessibleActionInterface::pressAction();
+            if (way == "toggle" && !i->actionInterface()->actionNames().contains(action))
+                return false;
+            i->actionInterface()->doAction(action);
+        }
+        // A press is a click that comes a moment later.
+        return QTest::qWaitFor([b] { return b->isChecked(); }) && !other->isChecked();
+    };
+    const auto reopen = [] {
+        Windows::find<chooseLevel>()->close();
+        TestSupport::settle();
+        return Windows::show<chooseLevel>();
+    };
+
+    chooseLevel *w = Windows::show<chooseLevel>();
+    QVERIFY(!mGlobals.bUserTurnedOffTimer);
+    QVERIFY(choose(w, w->RadioButton16));
+    QVERIFY(mGlobals.bUserTurnedOffTimer);
+    w = reopen();
+    QVERIFY(w->RadioButton16->isChecked());
+    QVERIFY(mGlobals.bUserTurnedOffTimer);
+
+    QVERIFY(choose(w, w->RadioButton15));
+    QVERIFY(!mGlobals.bUserTurnedOffTimer);
+    w = reopen();
+    QVERIFY(w->RadioButton15->isChecked());
+    QVERIFY(!mGlobals.bUserTurnedOffTimer);
+
+    // And "Begin" starts the round the way chosen.
+    QVERIFY(choose(w, w->RadioButton16));
+    QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+    QVERIFY(!mGlobals.isTimerOn);
+    QVERIFY(mGlobals.bUserTurnedOffTimer);
 }
 
 void tst_chooselevel::groupsAreIndependent()
