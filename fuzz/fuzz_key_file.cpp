@@ -10,7 +10,6 @@
 #include "FuzzInput.h"
 #include "report/KeyFile.h"
 
-
 #include <optional>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -60,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const int fd = memfd_create("TalliboxKeyFile", 0);
     FUZZ_CHECK(fd >= 0, "no memory file");
     // Written over the last input and then cut to size, so pages already there are reused.
-    FUZZ_CHECK(pwrite(fd, file.constData(), size_t(file.size()), 0) == file.size() && ftruncate(fd, file.size()) == 0,
+    FUZZ_CHECK(pwrite(fd, file.constData(), size_t(file.size()), 0) == file.size() &&
+                   ftruncate(fd, file.size()) == 0,
                "cannot write the memory file");
     static const QString path = QStringLiteral("/proc/self/fd/%1").arg(fd);
 

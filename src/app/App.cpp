@@ -23,7 +23,8 @@
 #include <QWindow>
 #include <optional>
 
-namespace {
+namespace
+{
 std::function<std::optional<qint32>()> &versionQuery()
 {
     // There is no Gestalt call on this platform: the query counts as failed.
@@ -192,7 +193,8 @@ void App::mCheckForTallibox()
 {
     mGlobals.bTalliboxActive = false;
     mGlobals.sTalliboxProgID.clear();
-    const std::optional<QString> id = readTalliboxProgramId(QDir(keyFileFolder()).filePath("TalliboxKeyFile"));
+    const std::optional<QString> id =
+        readTalliboxProgramId(QDir(keyFileFolder()).filePath("TalliboxKeyFile"));
     if (!id)
         return;
     mGlobals.sTalliboxProgID = *id;

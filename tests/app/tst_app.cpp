@@ -261,9 +261,12 @@ void tst_app::menuCommandsShowTheirWindowOnce_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("window");
-    QTest::newRow("help") << "HelpHelp" << "wHelp";
-    QTest::newRow("about") << "AppleAbout" << "wAbout";
-    QTest::newRow("educational goals") << "InfoEducationalGoals" << "wEdGoals";
+    QTest::newRow("help") << "HelpHelp"
+                          << "wHelp";
+    QTest::newRow("about") << "AppleAbout"
+                           << "wAbout";
+    QTest::newRow("educational goals") << "InfoEducationalGoals"
+                                       << "wEdGoals";
 }
 
 void tst_app::menuCommandsShowTheirWindowOnce()
