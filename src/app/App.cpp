@@ -193,8 +193,7 @@ void App::mCheckForTallibox()
 {
     mGlobals.bTalliboxActive = false;
     mGlobals.sTalliboxProgID.clear();
-    const std::optional<QString> id =
-        readTalliboxProgramId(QDir(keyFileFolder()).filePath("TalliboxKeyFile"));
+    const std::optional<QString> id = readTalliboxGroup(QDir(keyFileFolder()).filePath("TalliboxKeyFile"));
     if (!id)
         return;
     mGlobals.sTalliboxProgID = *id;

@@ -150,6 +150,14 @@ int main(int argc, char *argv[])
                         QStringLiteral("cannot read a group from %1: it must have a second line, and neither "
                                        "of its first two lines may be longer than 64 KiB")
                             .arg(shown));
+        // Zorvadi reads the key file the same way, and takes no group from a file that is not
+        // text.
+        if (!readTalliboxGroup(path))
+            return fail(
+                exitCannotStart,
+                QStringLiteral("%1 is not a text file (it has NUL bytes in its first two lines, or "
+                               "its line 2 is not valid UTF-8 or UTF-16), so Zorvadi sends no reports")
+                    .arg(shown));
         if (id->size() < shortestGroupName)
             return fail(exitCannotStart,
                         QStringLiteral("the group on line 2 of %1 is shorter than %2 characters, "

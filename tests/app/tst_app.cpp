@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -132,6 +133,20 @@ void tst_app::startupSetsFontsAndRunsTheKeyFileCheck_data()
     QTest::newRow("four characters") << QByteArray("Tallibox\nroom\n") << false << QString("room");
     QTest::newRow("five characters") << QByteArray("Tallibox\nroom5\n") << true << QString("room5");
     QTest::newRow("three lines") << QByteArray("Tallibox\nclass4b\nother\n") << true << QString("class4b");
+    // Key files as other editors save them, and files that are not text.
+    QTest::newRow("CR line ends") << QByteArray("Tallibox\rclass4b\rother\r") << true << QString("class4b");
+    QTest::newRow("UTF-8 with a byte-order mark")
+        << QByteArray("\xef\xbb\xbfTallibox\r\nclass4b\r\n") << true << QString("class4b");
+    const auto utf16 = [](QStringEncoder::Encoding order, bool mark) {
+        QStringEncoder encoder(order, mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+        return QByteArray(encoder(QStringLiteral("Tallibox\nclass4b\n")));
+    };
+    QTest::newRow("UTF-16LE with a byte-order mark")
+        << utf16(QStringEncoder::Utf16LE, true) << true << QString("class4b");
+    QTest::newRow("UTF-16BE without a byte-order mark")
+        << utf16(QStringEncoder::Utf16BE, false) << true << QString("class4b");
+    QTest::newRow("NUL in the group") << QByteArray("Tallibox\nclass") + '\0' + "4b\n" << false << QString();
+    QTest::newRow("group not UTF-8") << QByteArray("Tallibox\nKlasse \xe4\n") << false << QString();
 }
 
 void tst_app::startupSetsFontsAndRunsTheKeyFileCheck()

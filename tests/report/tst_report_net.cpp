@@ -10,6 +10,7 @@
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -120,6 +121,8 @@ private slots:
     void reportReachesTheCollector();
     void reportGoesOutThroughTheModule();
     void collectorReadsTheKeyFile();
+    void collectorReadsKeyFilesAsTheyAreSaved_data();
+    void collectorReadsKeyFilesAsTheyAreSaved();
     void hostileReportIsMadeHarmless();
     void collectorIgnoresOtherCommands();
     void nothingIsSentWhenReportingIsOff();
@@ -297,6 +300,42 @@ void tst_report_net::collectorReadsTheKeyFile()
     mGlobals.bTalliboxActive = true;
     mGlobals.sTalliboxProgID = "room 12b";
     const QString record = sampleRecord("");
+    mSendScoreReport(record);
+    checkLine(collector.nextLine(10000), "127.0.0.1", record);
+}
+
+void tst_report_net::collectorReadsKeyFilesAsTheyAreSaved_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    const QString text = "Tallibox key file\r\nroom 12b\r\nignored\r\n";
+    const auto encoded = [&text](QStringEncoder::Encoding encoding, bool mark) {
+        QStringEncoder encoder(encoding,
+                               mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+        return QByteArray(encoder(text));
+    };
+    QTest::newRow("CR line ends") << QByteArray("Tallibox key file\rroom 12b\rignored\r");
+    QTest::newRow("UTF-8 with a byte-order mark") << encoded(QStringEncoder::Utf8, true);
+    QTest::newRow("UTF-16LE with a byte-order mark") << encoded(QStringEncoder::Utf16LE, true);
+    QTest::newRow("UTF-16BE with a byte-order mark") << encoded(QStringEncoder::Utf16BE, true);
+    QTest::newRow("UTF-16LE without a byte-order mark") << encoded(QStringEncoder::Utf16LE, false);
+}
+
+// Key files saved by other editors give the collector the group Zorvadi reports to.
+void tst_report_net::collectorReadsKeyFilesAsTheyAreSaved()
+{
+    QFETCH(QByteArray, contents);
+    QTemporaryDir dir;
+    QFile key(dir.filePath("TalliboxKeyFile"));
+    QVERIFY(key.open(QIODevice::WriteOnly));
+    QCOMPARE(key.write(contents), contents.size());
+    key.close();
+    Collector collector;
+    QVERIFY2(collector.start({"--key-file", key.fileName()}), collector.err.constData());
+    QVERIFY2(collector.err.contains("\"room 12b\""), collector.err.constData());
+
+    mGlobals.bTalliboxActive = true;
+    mGlobals.sTalliboxProgID = "room 12b";
+    const QString record = sampleRecord("Ann");
     mSendScoreReport(record);
     checkLine(collector.nextLine(10000), "127.0.0.1", record);
 }
