@@ -38,6 +38,8 @@ seed group_address three-numbers '\x00224.1.2'
 seed group_address five-numbers '\x00224.1.2.3.4'
 seed group_address empty-numbers '\x00224...'
 seed group_address long-number '\x00224.1.2.00000000000000000000003'
+seed group_address leading-zeros '\x000239.010.002.03'
+seed group_address empty-last '\x00224.1.2.'
 seed group_address umlaut '\x00Klasse \xc3\xa4'
 seed group_address utf16-surrogates '\x01K\x00l\x00\x3d\xd8\x00\xde\x00\xd8x\x00'
 

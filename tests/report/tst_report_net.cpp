@@ -123,6 +123,8 @@ private slots:
     void collectorReadsTheKeyFile();
     void collectorReadsKeyFilesAsTheyAreSaved_data();
     void collectorReadsKeyFilesAsTheyAreSaved();
+    void dottedGroupNamesMeetOnOneAddress_data();
+    void dottedGroupNamesMeetOnOneAddress();
     void hostileReportIsMadeHarmless();
     void collectorIgnoresOtherCommands();
     void nothingIsSentWhenReportingIsOff();
@@ -335,6 +337,39 @@ void tst_report_net::collectorReadsKeyFilesAsTheyAreSaved()
 
     mGlobals.bTalliboxActive = true;
     mGlobals.sTalliboxProgID = "room 12b";
+    const QString record = sampleRecord("Ann");
+    mSendScoreReport(record);
+    checkLine(collector.nextLine(10000), "127.0.0.1", record);
+}
+
+void tst_report_net::dottedGroupNamesMeetOnOneAddress_data()
+{
+    QTest::addColumn<QString>("collectorGroup");
+    QTest::addColumn<QString>("senderGroup");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("010 is ten") << "239.010.2.3"
+                                << "239.10.2.3"
+                                << "239.10.2.3";
+    QTest::newRow("empty last number") << "224.1.2."
+                                       << "224.1.2.0"
+                                       << "224.1.2.0";
+    QTest::newRow("zeros on the sender's side") << "239.9.8.7"
+                                                << "0239.09.008.07"
+                                                << "239.9.8.7";
+}
+
+// A group written as a dotted address is read the same way by the collector and the sender.
+void tst_report_net::dottedGroupNamesMeetOnOneAddress()
+{
+    QFETCH(QString, collectorGroup);
+    QFETCH(QString, senderGroup);
+    QFETCH(QString, address);
+    Collector collector;
+    QVERIFY2(collector.start({"--group", collectorGroup}), collector.err.constData());
+    QVERIFY2(collector.err.contains(("(address " + address + ",").toUtf8()), collector.err.constData());
+
+    mGlobals.bTalliboxActive = true;
+    mGlobals.sTalliboxProgID = senderGroup;
     const QString record = sampleRecord("Ann");
     mSendScoreReport(record);
     checkLine(collector.nextLine(10000), "127.0.0.1", record);
