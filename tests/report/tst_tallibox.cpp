@@ -126,6 +126,8 @@ void tst_tallibox::help()
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
     for (const char *word : {"--key-file", "--group", "--csv", "TalliboxKeyFile", "second line", "Ctrl+C"})
         QVERIFY2(text.contains(QLatin1String(word)), word);
+    // Where an installed Zorvadi finds the key file.
+    QVERIFY(text.contains(QLatin1String("/etc/zorvadi/TalliboxKeyFile")));
 }
 
 void tst_tallibox::refusesToStart_data()

@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "app/App.h"
 #include "app/Globals.h"
 #include "app/MessageBox.h"
 #include "app/Windows.h"
@@ -42,6 +43,8 @@ void TestSupport::resetProgram()
         w->close();
     settle();
     mGlobals = {};
+    // No test reads the key file of the computer it runs on; a test that wants one sets its own.
+    App::setSystemKeyFile(QCoreApplication::applicationDirPath() + "/no-system-key-file/TalliboxKeyFile");
     soundsPlayed().clear();
     messagesShown().clear();
     reportsSent().clear();
