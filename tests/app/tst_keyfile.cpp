@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -183,9 +184,8 @@ void tst_keyfile::groupOnlyFromText_data()
         << utf16("key\nroom12", LE, true).chopped(1) << false << QString();
     QTest::newRow("UTF-16LE without a mark, group outside Latin-1")
         << utf16(QString::fromUtf8("key\nτάξη 12\n"), LE, false) << false << QString();
-    QTest::newRow("UTF-32LE") << QByteArray("\xff\xfe\0\0k\0\0\0\n\0\0\0r\0\0\0o\0\0\0o\0\0\0m\0\0\0\n\0\0\0",
-                                            36)
-                              << false << QString();
+    QStringEncoder utf32(QStringEncoder::Utf32LE, QStringEncoder::Flag::WriteBom);
+    QTest::newRow("UTF-32LE") << QByteArray(utf32(QStringLiteral("key\nroom12\n"))) << false << QString();
     QByteArray binary;
     for (int i = 0; i < 4096; ++i)
         binary += char((i * 7919) % 256);
