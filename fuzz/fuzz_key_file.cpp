@@ -56,7 +56,7 @@ struct Units {
           width(w), littleEndian(little)
     {
     }
-    RULE uint32_t operator[](qsizetype i) const
+    RULE __attribute__((always_inline)) uint32_t operator[](qsizetype i) const
     {
         const uint8_t *at = bytes + i * width;
         return width == 1     ? at[0]

@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,27 @@ struct TwoLines {
     bool line2Ended = false; // a line end follows line 2 (else the text ends with it)
 };
 
+// The offset of the first LF, or also CR, at or after `from`; npos when there is none. In UTF-8
+// the bytes are searched as the C library does it, since a line may be 64 KiB long.
+size_t lineEnd(std::string_view units, size_t from, bool crToo)
+{
+    if (from >= units.size()) // nothing to search (and an empty file has no data to point to)
+        return units.npos;
+    const char *begin = units.data() + from;
+    size_t end = units.size() - from;
+    if (const void *lf = std::memchr(begin, '\n', end))
+        end = size_t(static_cast<const char *>(lf) - begin);
+    if (crToo)
+        if (const void *cr = std::memchr(begin, '\r', end))
+            end = size_t(static_cast<const char *>(cr) - begin);
+    return from + end == units.size() ? units.npos : from + end;
+}
+
+size_t lineEnd(std::u16string_view units, size_t from, bool crToo)
+{
+    return crToo ? units.find_first_of(u"\r\n", from) : units.find(u'\n', from);
+}
+
 // The first line ends at its first LF or CR, and its line end sets the file's: after LF or CR LF,
 // line 2 ends at an LF, and one CR before that LF belongs to the line end (as does a CR at the
 // very end of the text); after CR alone, line 2 ends at a CR or an LF. None when the text has no
@@ -32,9 +54,8 @@ struct TwoLines {
 template <class Unit> std::optional<TwoLines> findTwoLines(std::basic_string_view<Unit> units)
 {
     constexpr Unit lf = '\n', cr = '\r';
-    constexpr Unit lineEnds[] = {cr, lf, 0};
     const size_t longest = size_t(maxLineBytes) / sizeof(Unit);
-    const size_t line1End = units.find_first_of(lineEnds);
+    const size_t line1End = lineEnd(units, 0, true);
     if (line1End == units.npos || line1End > longest)
         return std::nullopt;
     const bool crlf = units[line1End] == cr && line1End + 1 < units.size() && units[line1End + 1] == lf;
@@ -43,10 +64,9 @@ template <class Unit> std::optional<TwoLines> findTwoLines(std::basic_string_vie
     lines.line2Begin = line1End + (crlf ? 2 : 1);
     if (lines.line2Begin >= units.size())
         return std::nullopt;
-    const std::basic_string_view<Unit> rest = units.substr(lines.line2Begin);
-    const size_t end = crAlone ? rest.find_first_of(lineEnds) : rest.find(lf);
-    lines.line2Ended = end != rest.npos;
-    lines.line2End = lines.line2Begin + (lines.line2Ended ? end : rest.size());
+    const size_t end = lineEnd(units, lines.line2Begin, crAlone);
+    lines.line2Ended = end != units.npos;
+    lines.line2End = lines.line2Ended ? end : units.size();
     if (!crAlone && lines.line2End > lines.line2Begin && units[lines.line2End - 1] == cr)
         --lines.line2End;
     if (lines.line2End - lines.line2Begin > longest)
