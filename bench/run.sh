@@ -64,11 +64,14 @@ done
 for tool in Xvfb xdotool strace; do
   command -v "$tool" >/dev/null || { echo "missing: $tool (bash scripts/install-deps.sh)" >&2; exit 1; }
 done
-# With a key file beside it the program would report every round on the network: never here.
-if [ -e "$(dirname "$PROGRAM")/TalliboxKeyFile" ]; then
-  echo "refusing to run: $(dirname "$PROGRAM")/TalliboxKeyFile is there (the program would report rounds)" >&2
-  exit 1
-fi
+# With a key file beside it, or none there and one in /etc/zorvadi, the program would report every
+# round on the network: never here.
+for key in "$(dirname "$PROGRAM")/TalliboxKeyFile" /etc/zorvadi/TalliboxKeyFile; do
+  if [ -e "$key" ]; then
+    echo "refusing to run: $key is there (the program would report rounds)" >&2
+    exit 1
+  fi
+done
 
 STAMP=$(date +%Y%m%d-%H%M%S)
 OUT=$ROOT/$BUILD_DIR/bench-results/$STAMP

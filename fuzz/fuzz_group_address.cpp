@@ -1,8 +1,9 @@
 // The group name to multicast address hash and the dotted multicast test, on any text a key file
 // or a command line could hold. Checked: the address is always a multicast address written
-// plainly (first number 224 to 239, the others 0 to 255, no leading zeros) unless the name
-// already is one, which is kept; it passes the dotted test; the case of ASCII letters does not
-// matter; and both functions agree with a plain rewriting of their rules.
+// plainly (first number 224 to 239, the others 0 to 255, no leading zeros); a name that passes
+// the dotted test gives its own address, each number read in decimal and an empty one as 0; the
+// address passes the dotted test; the case of ASCII letters does not matter; and both functions
+// agree with a plain rewriting of their rules.
 
 #include "FuzzInput.h"
 #include "net/EasyUDPSocket.h"
@@ -41,6 +42,19 @@ bool plainIsClassD(const QString &text)
         }
     }
     return dots == 3 && fits(false);
+}
+
+// The address a dotted name stands for: its numbers in decimal (empty is 0), written plainly.
+QString plainDottedAddress(const QString &text)
+{
+    QStringList numbers;
+    for (const QString &part : text.split(u'.')) {
+        long value = 0;
+        for (const QChar c : part)
+            value = value * 10 + (c.unicode() - '0'); // at most 255 once the test has passed
+        numbers.append(QString::number(value));
+    }
+    return numbers.join(u'.');
 }
 
 // The hash, step by step with 64-bit arithmetic and explicit wrapping.
@@ -120,11 +134,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString address = socket.HashGroupNameToIP(name);
     FUZZ_CHECK(EasyUDPSocket::IsClassDAddress(address), "%s gives %s", shown(name).constData(),
                qPrintable(address));
+    FUZZ_CHECK(plainMulticast(address), "%s gives %s", shown(name).constData(), qPrintable(address));
     if (classD) {
-        FUZZ_CHECK(address == name, "a multicast address is kept");
+        FUZZ_CHECK(address == plainDottedAddress(name), "%s gives %s, the rule %s", shown(name).constData(),
+                   qPrintable(address), qPrintable(plainDottedAddress(name)));
         return 0;
     }
-    FUZZ_CHECK(plainMulticast(address), "%s gives %s", shown(name).constData(), qPrintable(address));
     FUZZ_CHECK(address == plainHash(name), "%s gives %s, the rule %s", shown(name).constData(),
                qPrintable(address), qPrintable(plainHash(name)));
     FUZZ_CHECK(socket.HashGroupNameToIP(flipAsciiCase(name)) == address, "case matters for %s",

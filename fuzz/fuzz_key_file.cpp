@@ -1,7 +1,12 @@
 // The key file reader on any file a user could put beside the program. Checked against a plain
-// rewriting of the rule: line 1 is skipped, line 2 (without its line end and one carriage
-// return before it) is the id; no id with fewer than two lines or when line 1 or 2 is longer
-// than 64 KiB. The id never holds a line feed, and a file of any size is read without delay.
+// rewriting of the rules: a UTF-8 byte-order mark is skipped; a UTF-16 one (either order) makes
+// the file UTF-16; without one, a file whose first two lines are UTF-16 in characters U+0001 to
+// U+00FF is UTF-16 too, else it is UTF-8. The first line ends at its first LF or CR; after LF or
+// CR LF line 2 ends at an LF (one CR before it belongs to the line end), after CR alone at a CR or
+// an LF. Line 2 is the id; no id with fewer than two lines or when line 1 or 2 is longer than
+// 64 KiB (in bytes). The id is a group only when the file is text: no NUL in its first two
+// lines, line 2 well-formed UTF-8 (RFC 3629) or UTF-16 and not cut in the middle of a unit. The
+// id never holds a line feed, and a file of any size is read without delay.
 //
 // Input: first byte 'R' unpacks the rest as (count: 3 bytes, byte) runs, so a short input can
 // make a file of up to 192 KiB with lines longer than 64 KiB (the reader never reads past its
@@ -9,7 +14,6 @@
 
 #include "FuzzInput.h"
 #include "core/report/KeyFile.h"
-
 
 #include <optional>
 #include <sys/mman.h>
@@ -19,6 +23,10 @@ namespace
 {
 
 constexpr qsizetype longestLine = 64 * 1024;
+
+// The rules below are the yardstick, not the code under test: their branches would only mislead
+// the fuzzer's search (and, element by element over 192 KiB, slow every run down many times).
+#define RULE __attribute__((no_sanitize("coverage")))
 
 QByteArray fileBytes(const uint8_t *data, size_t size)
 {
@@ -35,20 +43,170 @@ QByteArray fileBytes(const uint8_t *data, size_t size)
     return file;
 }
 
-std::optional<QString> plainRule(const QByteArray &file)
+// The text after `skip` bytes as units: bytes (width 1), or pairs of bytes (width 2), each
+// worked out when asked for (a copy of 192 KiB in every run would cost more than the rest).
+struct Units {
+    const uint8_t *bytes;
+    qsizetype count;
+    int width;
+    bool littleEndian;
+
+    RULE Units(const QByteArray &file, qsizetype skip, int w, bool little)
+        : bytes(reinterpret_cast<const uint8_t *>(file.constData()) + skip), count((file.size() - skip) / w),
+          width(w), littleEndian(little)
+    {
+    }
+    RULE __attribute__((always_inline)) uint32_t operator[](qsizetype i) const
+    {
+        const uint8_t *at = bytes + i * width;
+        return width == 1     ? at[0]
+               : littleEndian ? at[0] | uint32_t(at[1]) << 8
+                              : uint32_t(at[0]) << 8 | at[1];
+    }
+};
+
+struct Lines {
+    qsizetype line2Begin = 0, line2End = 0;
+    bool line2Ended = false;
+};
+
+RULE std::optional<Lines> plainLines(const Units &u)
 {
-    const qsizetype firstEnd = file.indexOf('\n');
-    if (firstEnd < 0 || firstEnd > longestLine || firstEnd + 1 == file.size())
+    const qsizetype n = u.count;
+    const int width = u.width;
+    qsizetype i = 0;
+    while (i < n && u[i] != '\n' && u[i] != '\r')
+        ++i;
+    if (i == n || i * width > longestLine)
         return std::nullopt;
-    qsizetype secondEnd = file.indexOf('\n', firstEnd + 1);
-    if (secondEnd < 0)
-        secondEnd = file.size();
-    QByteArray second = file.mid(firstEnd + 1, secondEnd - firstEnd - 1);
-    if (second.size() > longestLine)
+    const bool lf = u[i] == '\n';
+    const bool crlf = !lf && i + 1 < n && u[i + 1] == '\n';
+    const bool crAlone = !lf && !crlf;
+    Lines lines;
+    lines.line2Begin = i + (crlf ? 2 : 1);
+    if (lines.line2Begin >= n)
         return std::nullopt;
-    if (second.endsWith('\r'))
-        second.chop(1);
-    return QString::fromUtf8(second);
+    qsizetype end = lines.line2Begin;
+    while (end < n && u[end] != '\n' && !(crAlone && u[end] == '\r'))
+        ++end;
+    lines.line2Ended = end < n;
+    if (!crAlone && end > lines.line2Begin && u[end - 1] == '\r')
+        --end;
+    lines.line2End = end;
+    if ((lines.line2End - lines.line2Begin) * width > longestLine)
+        return std::nullopt;
+    return lines;
+}
+
+// RFC 3629: no overlong form, no surrogate, nothing above U+10FFFF, no cut sequence.
+RULE bool wellFormedUtf8(const Units &u, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = from; i < to;) {
+        const uint32_t c = u[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int more = 0;
+        uint32_t low = 0x80, high = 0xBF; // the range of the byte after the first
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            if (c == 0xE0)
+                low = 0xA0; // shorter forms are overlong
+            if (c == 0xED)
+                high = 0x9F; // D800 to DFFF are surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            if (c == 0xF0)
+                low = 0x90;
+            if (c == 0xF4)
+                high = 0x8F; // nothing above 10FFFF
+        } else {
+            return false;
+        }
+        if (i + more >= to)
+            return false;
+        if (u[i + 1] < low || u[i + 1] > high)
+            return false;
+        for (int k = 2; k <= more; ++k)
+            if (u[i + k] < 0x80 || u[i + k] > 0xBF)
+                return false;
+        i += 1 + more;
+    }
+    return true;
+}
+
+RULE bool wellFormedUtf16(const Units &u, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = from; i < to; ++i) {
+        if (u[i] >= 0xDC00 && u[i] <= 0xDFFF)
+            return false;
+        if (u[i] >= 0xD800 && u[i] <= 0xDBFF) {
+            if (i + 1 == to || u[i + 1] < 0xDC00 || u[i + 1] > 0xDFFF)
+                return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
+struct Expected {
+    QString id;
+    bool text = false;
+};
+
+RULE std::optional<Expected> plainRule(const QByteArray &file)
+{
+    qsizetype skip = 0;
+    int width = 1;
+    bool little = false;
+    if (file.startsWith("\xef\xbb\xbf")) {
+        skip = 3;
+    } else if (file.startsWith("\xff\xfe") || file.startsWith("\xfe\xff")) {
+        skip = 2;
+        width = 2;
+        little = file[0] == '\xff';
+    } else {
+        for (const bool order : {true, false}) {
+            const Units u(file, 0, 2, order);
+            const std::optional<Lines> lines = plainLines(u);
+            bool latin1 = bool(lines);
+            for (qsizetype i = 0; latin1 && i < lines->line2End; ++i)
+                latin1 = u[i] >= 1 && u[i] <= 0xFF;
+            if (latin1) {
+                width = 2;
+                little = order;
+                break;
+            }
+        }
+    }
+    const Units u(file, skip, width, little);
+    const std::optional<Lines> lines = plainLines(u);
+    if (!lines)
+        return std::nullopt;
+    const qsizetype from = lines->line2Begin, to = lines->line2End;
+    Expected x;
+    x.text = true;
+    for (qsizetype i = 0; i < to; ++i)
+        x.text = x.text && u[i] != 0;
+    if (width == 1) {
+        QByteArray bytes(to - from, Qt::Uninitialized);
+        char *out = bytes.data();
+        for (qsizetype i = from; i < to; ++i)
+            out[i - from] = char(u[i]);
+        x.id = QString::fromUtf8(bytes);
+        x.text = x.text && wellFormedUtf8(u, from, to);
+    } else {
+        x.id.resize(to - from);
+        QChar *out = x.id.data();
+        for (qsizetype i = from; i < to; ++i)
+            out[i - from] = QChar(char16_t(u[i]));
+        const bool cutShort = (file.size() - skip) % 2 != 0 && !lines->line2Ended;
+        x.text = x.text && wellFormedUtf16(u, from, to) && !cutShort;
+    }
+    return x;
 }
 
 } // namespace
@@ -60,17 +218,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const int fd = memfd_create("TalliboxKeyFile", 0);
     FUZZ_CHECK(fd >= 0, "no memory file");
     // Written over the last input and then cut to size, so pages already there are reused.
-    FUZZ_CHECK(pwrite(fd, file.constData(), size_t(file.size()), 0) == file.size() && ftruncate(fd, file.size()) == 0,
+    FUZZ_CHECK(pwrite(fd, file.constData(), size_t(file.size()), 0) == file.size() &&
+                   ftruncate(fd, file.size()) == 0,
                "cannot write the memory file");
     static const QString path = QStringLiteral("/proc/self/fd/%1").arg(fd);
 
     const std::optional<QString> id = readTalliboxProgramId(path);
-    const std::optional<QString> expected = plainRule(file);
+    const std::optional<QString> group = readTalliboxGroup(path);
+    const std::optional<Expected> expected = plainRule(file);
     FUZZ_CHECK(id.has_value() == expected.has_value(), "id %s, the rule %s", id ? "read" : "none",
                expected ? "an id" : "none");
     if (id) {
         FUZZ_CHECK(!id->contains(u'\n'), "the id holds a line feed");
-        FUZZ_CHECK(*id == *expected, "the id is not line 2");
+        FUZZ_CHECK(*id == expected->id, "the id is not line 2");
     }
+    FUZZ_CHECK(group.has_value() == (expected && expected->text), "group %s, the rule %s",
+               group ? "read" : "none", expected && expected->text ? "text" : "no text");
+    if (group)
+        FUZZ_CHECK(*group == *id, "the group is not the id");
     return 0;
 }

@@ -37,10 +37,10 @@ void timeKeyFile(const QTemporaryDir &dir, const char *name, const QByteArray &h
     const long rssBefore = maxRssKiB();
     QElapsedTimer timer;
     timer.start();
-    const std::optional<QString> id = readTalliboxProgramId(path);
+    const std::optional<QString> id = readTalliboxGroup(path);
     const qint64 ns = timer.nsecsElapsed();
     std::printf("key file, %-40s %8.3f ms, %s, peak memory grew %ld KiB\n", name, double(ns) / 1e6,
-                id ? "an id" : "no id", maxRssKiB() - rssBefore);
+                id ? "a group" : "no group", maxRssKiB() - rssBefore);
     QFile::remove(path);
 }
 
@@ -60,6 +60,8 @@ int main(int argc, char **argv)
     timeKeyFile(dir, "50 MB, no line end", {}, mb50, 'k');
     timeKeyFile(dir, "line 1 short, line 2 50 MB", "key\n", mb50, 'g');
     timeKeyFile(dir, "50 MB of zero bytes", {}, mb50, '\0');
+    timeKeyFile(dir, "50 MB of CRs", {}, mb50, '\r');
+    timeKeyFile(dir, "UTF-16 mark, line 2 50 MB", QByteArray("\xff\xfek\0\n\0", 6), mb50, 'g');
 
     EasyUDPSocket socket;
     long raised = 0;

@@ -7,12 +7,39 @@
 #include <QUdpSocket>
 #include <QVariant>
 
+#include <optional>
+
 namespace
 {
 int socketsCreated = 0;
 
 // The multicast hash spreads names over 2^24 bins.
 constexpr qint32 hashBins = 16777216;
+
+// The dotted test: digits and dots only, three dots; each number read in decimal whatever zeros
+// lead it, an empty number read as 0; the first 224 to 239, the others 0 to 255. The address
+// when the text passes.
+std::optional<quint32> dottedClassD(const QString &text)
+{
+    quint32 address = 0;
+    int dots = 0;
+    int number = 0; // capped so that a long run of digits cannot overflow
+    const auto fits = [&dots, &number] { return dots == 0 ? number >= 224 && number <= 239 : number <= 255; };
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9') {
+            number = qMin(number * 10 + (c.unicode() - u'0'), 1000);
+        } else if (c == u'.' && dots < 3 && fits()) {
+            address = address << 8 | quint32(number);
+            ++dots;
+            number = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (dots != 3 || !fits())
+        return std::nullopt;
+    return address << 8 | quint32(number);
+}
 
 QString dottedSender(const QHostAddress &address)
 {
@@ -143,8 +170,10 @@ void EasyUDPSocket::endWait()
 
 QString EasyUDPSocket::HashGroupNameToIP(const QString &group) const
 {
-    if (IsClassDAddress(group))
-        return group;
+    // A dotted name is its own address, written plainly: "239.010.2.3" is 239.10.2.3, and no
+    // reader of the text may take 010 for octal.
+    if (const std::optional<quint32> address = dottedClassD(group))
+        return QHostAddress(*address).toString();
     // h = h * 31 + code, wrapping at 32 bits; unsigned arithmetic wraps without overflow.
     quint32 u = 0;
     for (const char32_t code : group.toLower().toUcs4())
@@ -166,22 +195,7 @@ QString EasyUDPSocket::HashGroupNameToIP(const QString &group) const
 
 bool EasyUDPSocket::IsClassDAddress(const QString &text)
 {
-    int dots = 0;
-    int number = 0; // capped so that a long run of digits cannot overflow
-    for (const QChar c : text) {
-        if (c >= u'0' && c <= u'9') {
-            number = qMin(number * 10 + (c.unicode() - u'0'), 1000);
-        } else if (c == u'.') {
-            const bool fits = dots == 0 ? (number >= 224 && number <= 239) : number <= 255;
-            if (!fits)
-                return false;
-            ++dots;
-            number = 0;
-        } else {
-            return false;
-        }
-    }
-    return dots == 3 && number <= 255;
+    return dottedClassD(text).has_value();
 }
 
 QByteArray EasyUDPSocket::CreatePacket(qint32 command, const QByteArray &data)

@@ -49,9 +49,12 @@ public:
     // Leaves every group and releases the port.
     void close();
 
-    // The multicast address (dotted text) of a group name.
+    // The multicast address (dotted text, plain decimal numbers) of a group name. A name that
+    // passes the dotted test is that address itself: "239.010.2.3" gives "239.10.2.3" and
+    // "224.1.2." gives "224.1.2.0". Every join, leave and send of a group goes through here.
     QString HashGroupNameToIP(const QString &group) const;
-    // True for a dotted IPv4 address whose first number is 224 to 239.
+    // True for a dotted IPv4 address whose first number is 224 to 239: digits and three dots,
+    // each number read in decimal (leading zeros allowed), an empty number read as 0.
     static bool IsClassDAddress(const QString &text);
     // One packet: total length and command as big-endian 32-bit integers, then the data.
     static QByteArray CreatePacket(qint32 command, const QByteArray &data);

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QIconEngine>
 #include <QPointer>
 #include <QProxyStyle>
@@ -24,7 +25,8 @@
 #include <QWindow>
 #include <optional>
 
-namespace {
+namespace
+{
 std::function<std::optional<qint32>()> &versionQuery()
 {
     // There is no Gestalt call on this platform: the query counts as failed.
@@ -32,6 +34,11 @@ std::function<std::optional<qint32>()> &versionQuery()
     return q;
 }
 QString &keyFolderOverride()
+{
+    static QString f;
+    return f;
+}
+QString &systemKeyFileOverride()
 {
     static QString f;
     return f;
@@ -193,7 +200,7 @@ void App::mCheckForTallibox()
 {
     mGlobals.bTalliboxActive = false;
     mGlobals.sTalliboxProgID.clear();
-    const std::optional<QString> id = readTalliboxProgramId(QDir(keyFileFolder()).filePath("TalliboxKeyFile"));
+    const std::optional<QString> id = readTalliboxGroup(keyFilePath());
     if (!id)
         return;
     mGlobals.sTalliboxProgID = *id;
@@ -240,4 +247,23 @@ void App::setKeyFileFolder(const QString &folder)
 QString App::keyFileFolder()
 {
     return keyFolderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : keyFolderOverride();
+}
+
+void App::setSystemKeyFile(const QString &path)
+{
+    systemKeyFileOverride() = path;
+}
+
+QString App::systemKeyFile()
+{
+    return systemKeyFileOverride().isEmpty() ? QStringLiteral("/etc/zorvadi/TalliboxKeyFile")
+                                             : systemKeyFileOverride();
+}
+
+QString App::keyFilePath()
+{
+    // A key file beside the program is the one meant, even when it cannot be used: reporting
+    // then stays off rather than going to the group of another file.
+    const QString beside = QDir(keyFileFolder()).filePath(QStringLiteral("TalliboxKeyFile"));
+    return QFileInfo::exists(beside) ? beside : systemKeyFile();
 }

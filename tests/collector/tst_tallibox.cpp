@@ -126,6 +126,8 @@ void tst_tallibox::help()
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
     for (const char *word : {"--key-file", "--group", "--csv", "TalliboxKeyFile", "second line", "Ctrl+C"})
         QVERIFY2(text.contains(QLatin1String(word)), word);
+    // Where an installed Zorvadi finds the key file.
+    QVERIFY(text.contains(QLatin1String("/etc/zorvadi/TalliboxKeyFile")));
 }
 
 void tst_tallibox::refusesToStart_data()
@@ -159,6 +161,13 @@ void tst_tallibox::refusesToStart_data()
         << QStringList{"--key-file", keyFile("one", "classroom\n")} << 1 << "second line";
     QTest::newRow("key file group of 4")
         << QStringList{"--key-file", keyFile("four", "key\nabcd\n")} << 1 << "shorter than 5";
+    QTest::newRow("key file with NUL bytes")
+        << QStringList{"--key-file", keyFile("nul", QByteArray("key\nclass\0room\n", 15))} << 1
+        << "not a text file";
+    QTest::newRow("key file whose group is not UTF-8")
+        << QStringList{"--key-file", keyFile("latin1", "key\nKlasse \xe4\n")} << 1 << "not a text file";
+    QTest::newRow("key file of one line with CR line ends")
+        << QStringList{"--key-file", keyFile("one-cr", "classroom\r")} << 1 << "second line";
     QTest::newRow("control characters in the path are not echoed")
         << QStringList{"--key-file", mDir.filePath("bad\x1b[2Jname")} << 1 << "bad\\x1b[2Jname";
     QTest::newRow("csv not writable")

@@ -344,9 +344,10 @@ void tst_assets::helpTexts_data()
                                                         "Shift+Tab", "End This Round", "certificate"};
     QTest::newRow("system requirements") << "ReadMeFirstMac2.txt" << QStringList{"Debian 12", "Qt 6"};
     QTest::newRow("what's new") << "ReadMeFirstMac3.txt" << QStringList{"3.3"};
-    QTest::newRow("questions") << "ReadMeFirstMac4.txt"
-                               << QStringList{"TalliboxKeyFile", "tallibox --key-file", "--csv",
-                                              "at least 5 characters", "scrambled, not encrypted"};
+    const QStringList forTeachers{
+        "TalliboxKeyFile",       "tallibox --key-file",      "--csv",
+        "at least 5 characters", "scrambled, not encrypted", "/etc/zorvadi/TalliboxKeyFile"};
+    QTest::newRow("questions") << "ReadMeFirstMac4.txt" << forTeachers;
     QTest::newRow("support") << "ReadMeFirst6.txt"
                              << QStringList{"support@example.org", "www.example.org/zorvadi"};
     QTest::newRow("use and distribution") << "ReadMeFirst7.txt" << QStringList{"saves no settings"};

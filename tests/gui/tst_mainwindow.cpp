@@ -81,6 +81,8 @@ private slots:
     void typedAnswerReadAsNumber();
     void feedbackStepByStep();
     void okOnlyAfterFourSeconds();
+    void keyboardStaysWithTheAnswerField_data();
+    void keyboardStaysWithTheAnswerField();
     void wrongLastAnswerEndsOnOk();
     void clockRunsInTheHeader();
     void timerOffHidesTheClock();
@@ -458,6 +460,64 @@ void tst_mainwindow::okOnlyAfterFourSeconds()
     QCOMPARE(mGlobals.score, 0);
     answer(w, "25");
     QCOMPARE(mGlobals.score, 1);
+}
+
+void tst_mainwindow::keyboardStaysWithTheAnswerField_data()
+{
+    QTest::addColumn<QString>("given"); // how the answer is given
+    QTest::addColumn<bool>("right");
+    QTest::newRow("Return, right") << "Return" << true;
+    QTest::newRow("click on Enter, right") << "click" << true;
+    QTest::newRow("Space on Enter reached by Tab, right") << "Space" << true;
+    QTest::newRow("click on Enter, wrong, click on OK") << "click" << false;
+    QTest::newRow("Space on Enter reached by Tab, wrong, Return") << "Space" << false;
+}
+
+// However the answer goes in, the next digits typed go into the answer field: a click on a
+// button never takes the keyboard away from it, and Tab still reaches the visible "Enter".
+void tst_mainwindow::keyboardStaysWithTheAnswerField()
+{
+    QFETCH(QString, given);
+    QFETCH(bool, right);
+    MainWindow *w = beginRound(10, true);
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *edit = control<QLineEdit>(w, "EditField1");
+    auto *enter = control<QPushButton>(w, "BevelButton1");
+    QCOMPARE(QApplication::focusWidget(), edit);
+    if (given == "click") {
+        // A click on "Enter" with nothing typed does nothing, and the field keeps the keyboard.
+        QTest::mouseClick(enter, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), edit);
+    }
+
+    QTest::keyClicks(QApplication::focusWidget(), right ? "8" : "7"); // the problem is 72 / 9
+    if (given == "Return") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else if (given == "click") {
+        QTest::mouseClick(enter, Qt::LeftButton);
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), enter);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    }
+    QCOMPARE(mGlobals.score, right ? 1 : 0);
+    if (!right) {
+        runFeedbackTo(w, 16);
+        if (given == "click")
+            QTest::mouseClick(control<QPushButton>(w, "BevelButton2"), Qt::LeftButton);
+        else
+            QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(w->contentSize(), QSize(533, 195));
+    }
+    QCOMPARE(control<QLabel>(w, "StaticText5")->text(), QString("100 / 4 = "));
+
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QTest::keyClicks(QApplication::focusWidget(), "25");
+    QCOMPARE(edit->text(), QString("25"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(mGlobals.score, right ? 2 : 1);
+    QCOMPARE(QApplication::focusWidget(), edit);
 }
 
 void tst_mainwindow::wrongLastAnswerEndsOnOk()

@@ -1,5 +1,6 @@
 #include "net/EasyUDPSocket.h"
 
+#include <QHostAddress>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -71,6 +72,8 @@ private slots:
     void groupAddress();
     void dottedMulticastTest_data();
     void dottedMulticastTest();
+    void dottedGroupNameGivesItsAddressPlainly_data();
+    void dottedGroupNameGivesItsAddressPlainly();
     void packetBytes_data();
     void packetBytes();
 
@@ -166,6 +169,55 @@ void tst_easyudpsocket::dottedMulticastTest()
     QFETCH(QString, text);
     QFETCH(bool, isAddress);
     QCOMPARE(EasyUDPSocket::IsClassDAddress(text), isAddress);
+}
+
+void tst_easyudpsocket::dottedGroupNameGivesItsAddressPlainly_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("address");
+
+    // Each number is decimal, whatever zeros lead it, and an empty number is 0: the address is
+    // written plainly, so that no reader takes a leading zero for octal.
+    QTest::newRow("plain") << "239.1.2.3"
+                           << "239.1.2.3";
+    QTest::newRow("010 is ten, not eight") << "239.010.2.3"
+                                           << "239.10.2.3";
+    QTest::newRow("empty last number") << "224.1.2."
+                                       << "224.1.2.0";
+    QTest::newRow("empty middle numbers") << "224..."
+                                          << "224.0.0.0";
+    QTest::newRow("zeros in three numbers") << "224.01.002.3"
+                                            << "224.1.2.3";
+    QTest::newRow("zero before the first") << "0239.1.2.3"
+                                           << "239.1.2.3";
+    QTest::newRow("zeros before the first") << "000224.0.0.1"
+                                            << "224.0.0.1";
+    QTest::newRow("zero before the second") << "230.08.2.3"
+                                            << "230.8.2.3";
+    QTest::newRow("zero before the third") << "230.1.09.3"
+                                           << "230.1.9.3";
+    QTest::newRow("zero before the last") << "230.1.2.0255"
+                                          << "230.1.2.255";
+    QTest::newRow("zeros before every number") << "0230.0001.00.00"
+                                               << "230.1.0.0";
+    QTest::newRow("a long run of zeros") << "224.1.2.00000000000000000000003"
+                                         << "224.1.2.3";
+}
+
+// A dotted name the dotted test accepts is its own address, and the address the socket joins
+// and sends to is that address, never another reading of the same text.
+void tst_easyudpsocket::dottedGroupNameGivesItsAddressPlainly()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, address);
+    QVERIFY(EasyUDPSocket::IsClassDAddress(group));
+    const EasyUDPSocket socket;
+    const QString got = socket.HashGroupNameToIP(group);
+    QCOMPARE(got, address);
+    const QHostAddress joined(got);
+    QCOMPARE(joined.protocol(), QAbstractSocket::IPv4Protocol);
+    QCOMPARE(joined, QHostAddress(address));
+    QVERIFY(joined.isMulticast());
 }
 
 void tst_easyudpsocket::packetBytes_data()

@@ -10,6 +10,7 @@
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -120,6 +121,10 @@ private slots:
     void reportReachesTheCollector();
     void reportGoesOutThroughTheModule();
     void collectorReadsTheKeyFile();
+    void collectorReadsKeyFilesAsTheyAreSaved_data();
+    void collectorReadsKeyFilesAsTheyAreSaved();
+    void dottedGroupNamesMeetOnOneAddress_data();
+    void dottedGroupNamesMeetOnOneAddress();
     void hostileReportIsMadeHarmless();
     void collectorIgnoresOtherCommands();
     void nothingIsSentWhenReportingIsOff();
@@ -297,6 +302,75 @@ void tst_report_net::collectorReadsTheKeyFile()
     mGlobals.bTalliboxActive = true;
     mGlobals.sTalliboxProgID = "room 12b";
     const QString record = sampleRecord("");
+    mSendScoreReport(record);
+    checkLine(collector.nextLine(10000), "127.0.0.1", record);
+}
+
+void tst_report_net::collectorReadsKeyFilesAsTheyAreSaved_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    const QString text = "Tallibox key file\r\nroom 12b\r\nignored\r\n";
+    const auto encoded = [&text](QStringEncoder::Encoding encoding, bool mark) {
+        QStringEncoder encoder(encoding,
+                               mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+        return QByteArray(encoder(text));
+    };
+    QTest::newRow("CR line ends") << QByteArray("Tallibox key file\rroom 12b\rignored\r");
+    QTest::newRow("UTF-8 with a byte-order mark") << encoded(QStringEncoder::Utf8, true);
+    QTest::newRow("UTF-16LE with a byte-order mark") << encoded(QStringEncoder::Utf16LE, true);
+    QTest::newRow("UTF-16BE with a byte-order mark") << encoded(QStringEncoder::Utf16BE, true);
+    QTest::newRow("UTF-16LE without a byte-order mark") << encoded(QStringEncoder::Utf16LE, false);
+}
+
+// Key files saved by other editors give the collector the group Zorvadi reports to.
+void tst_report_net::collectorReadsKeyFilesAsTheyAreSaved()
+{
+    QFETCH(QByteArray, contents);
+    QTemporaryDir dir;
+    QFile key(dir.filePath("TalliboxKeyFile"));
+    QVERIFY(key.open(QIODevice::WriteOnly));
+    QCOMPARE(key.write(contents), contents.size());
+    key.close();
+    Collector collector;
+    QVERIFY2(collector.start({"--key-file", key.fileName()}), collector.err.constData());
+    QVERIFY2(collector.err.contains("\"room 12b\""), collector.err.constData());
+
+    mGlobals.bTalliboxActive = true;
+    mGlobals.sTalliboxProgID = "room 12b";
+    const QString record = sampleRecord("Ann");
+    mSendScoreReport(record);
+    checkLine(collector.nextLine(10000), "127.0.0.1", record);
+}
+
+void tst_report_net::dottedGroupNamesMeetOnOneAddress_data()
+{
+    QTest::addColumn<QString>("collectorGroup");
+    QTest::addColumn<QString>("senderGroup");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("010 is ten") << "239.010.2.3"
+                                << "239.10.2.3"
+                                << "239.10.2.3";
+    QTest::newRow("empty last number") << "224.1.2."
+                                       << "224.1.2.0"
+                                       << "224.1.2.0";
+    QTest::newRow("zeros on the sender's side") << "239.9.8.7"
+                                                << "0239.09.008.07"
+                                                << "239.9.8.7";
+}
+
+// A group written as a dotted address is read the same way by the collector and the sender.
+void tst_report_net::dottedGroupNamesMeetOnOneAddress()
+{
+    QFETCH(QString, collectorGroup);
+    QFETCH(QString, senderGroup);
+    QFETCH(QString, address);
+    Collector collector;
+    QVERIFY2(collector.start({"--group", collectorGroup}), collector.err.constData());
+    QVERIFY2(collector.err.contains(("(address " + address + ",").toUtf8()), collector.err.constData());
+
+    mGlobals.bTalliboxActive = true;
+    mGlobals.sTalliboxProgID = senderGroup;
+    const QString record = sampleRecord("Ann");
     mSendScoreReport(record);
     checkLine(collector.nextLine(10000), "127.0.0.1", record);
 }

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -47,6 +48,8 @@ private slots:
     void versionCheck();
     void startupSetsFontsAndRunsTheKeyFileCheck_data();
     void startupSetsFontsAndRunsTheKeyFileCheck();
+    void keyFileBesideTheProgramFirstThenTheSystems_data();
+    void keyFileBesideTheProgramFirstThenTheSystems();
     void onlyTheSetupWindowOpensAtStartup();
 
     void menuBarHoldsTheItemsInOrder();
@@ -66,6 +69,7 @@ private slots:
 
 private:
     QTemporaryDir m_keyDir;
+    QTemporaryDir m_systemDir; // stands for /etc/zorvadi
 };
 
 void tst_app::init()
@@ -74,6 +78,8 @@ void tst_app::init()
     ProbeWindow::opened = ProbeWindow::closed = 0;
     App::setKeyFileFolder(m_keyDir.path());
     QFile::remove(m_keyDir.filePath("TalliboxKeyFile"));
+    App::setSystemKeyFile(m_systemDir.filePath("TalliboxKeyFile"));
+    QFile::remove(m_systemDir.filePath("TalliboxKeyFile"));
     App::setVersionQuery([] { return std::optional<qint32>(); });
 }
 
@@ -132,6 +138,20 @@ void tst_app::startupSetsFontsAndRunsTheKeyFileCheck_data()
     QTest::newRow("four characters") << QByteArray("Tallibox\nroom\n") << false << QString("room");
     QTest::newRow("five characters") << QByteArray("Tallibox\nroom5\n") << true << QString("room5");
     QTest::newRow("three lines") << QByteArray("Tallibox\nclass4b\nother\n") << true << QString("class4b");
+    // Key files as other editors save them, and files that are not text.
+    QTest::newRow("CR line ends") << QByteArray("Tallibox\rclass4b\rother\r") << true << QString("class4b");
+    QTest::newRow("UTF-8 with a byte-order mark")
+        << QByteArray("\xef\xbb\xbfTallibox\r\nclass4b\r\n") << true << QString("class4b");
+    const auto utf16 = [](QStringEncoder::Encoding order, bool mark) {
+        QStringEncoder encoder(order, mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+        return QByteArray(encoder(QStringLiteral("Tallibox\nclass4b\n")));
+    };
+    QTest::newRow("UTF-16LE with a byte-order mark")
+        << utf16(QStringEncoder::Utf16LE, true) << true << QString("class4b");
+    QTest::newRow("UTF-16BE without a byte-order mark")
+        << utf16(QStringEncoder::Utf16BE, false) << true << QString("class4b");
+    QTest::newRow("NUL in the group") << QByteArray("Tallibox\nclass") + '\0' + "4b\n" << false << QString();
+    QTest::newRow("group not UTF-8") << QByteArray("Tallibox\nKlasse \xe4\n") << false << QString();
 }
 
 void tst_app::startupSetsFontsAndRunsTheKeyFileCheck()
@@ -151,6 +171,49 @@ void tst_app::startupSetsFontsAndRunsTheKeyFileCheck()
     static_cast<App *>(QCoreApplication::instance())->Event_Open();
     QCOMPARE(mGlobals.sTheFont, QString("Geneva"));
     QCOMPARE(mGlobals.iTheFontSize, 12);
+    QCOMPARE(mGlobals.bTalliboxActive, active);
+    QCOMPARE(mGlobals.sTalliboxProgID, group);
+}
+
+void tst_app::keyFileBesideTheProgramFirstThenTheSystems_data()
+{
+    QTest::addColumn<QByteArray>("beside"); // empty: none beside the program
+    QTest::addColumn<QByteArray>("system"); // empty: none in the system's place
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<QString>("group");
+
+    QTest::newRow("beside the program only")
+        << QByteArray("key\nbeside12\n") << QByteArray() << true << QString("beside12");
+    QTest::newRow("in the system's place only")
+        << QByteArray() << QByteArray("key\nsystem12\n") << true << QString("system12");
+    QTest::newRow("both: the one beside the program")
+        << QByteArray("key\nbeside12\n") << QByteArray("key\nsystem12\n") << true << QString("beside12");
+    // A key file beside the program is the one meant even when it cannot be used.
+    QTest::newRow("one line beside the program, none taken from the system's")
+        << QByteArray("beside12\n") << QByteArray("key\nsystem12\n") << false << QString();
+    QTest::newRow("in the system's place, CR line ends")
+        << QByteArray() << QByteArray("key\rsystem12\r") << true << QString("system12");
+    QTest::newRow("in the system's place, not text")
+        << QByteArray() << QByteArray("key\nsys\0tem12\n", 14) << false << QString();
+    QTest::newRow("neither") << QByteArray() << QByteArray() << false << QString();
+}
+
+void tst_app::keyFileBesideTheProgramFirstThenTheSystems()
+{
+    QFETCH(QByteArray, beside);
+    QFETCH(QByteArray, system);
+    QFETCH(bool, active);
+    QFETCH(QString, group);
+    const auto write = [](const QString &path, const QByteArray &contents) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(contents) == contents.size();
+    };
+    if (!beside.isEmpty())
+        QVERIFY(write(m_keyDir.filePath("TalliboxKeyFile"), beside));
+    if (!system.isEmpty())
+        QVERIFY(write(m_systemDir.filePath("TalliboxKeyFile"), system));
+
+    QVERIFY(static_cast<App *>(QCoreApplication::instance())->start());
     QCOMPARE(mGlobals.bTalliboxActive, active);
     QCOMPARE(mGlobals.sTalliboxProgID, group);
 }
@@ -261,9 +324,12 @@ void tst_app::menuCommandsShowTheirWindowOnce_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("window");
-    QTest::newRow("help") << "HelpHelp" << "wHelp";
-    QTest::newRow("about") << "AppleAbout" << "wAbout";
-    QTest::newRow("educational goals") << "InfoEducationalGoals" << "wEdGoals";
+    QTest::newRow("help") << "HelpHelp"
+                          << "wHelp";
+    QTest::newRow("about") << "AppleAbout"
+                           << "wAbout";
+    QTest::newRow("educational goals") << "InfoEducationalGoals"
+                                       << "wEdGoals";
 }
 
 void tst_app::menuCommandsShowTheirWindowOnce()

@@ -6,6 +6,7 @@
 #include "gui/kit/MessageBox.h"
 #include "gui/kit/Resources.h"
 #include "gui/kit/Windows.h"
+#include "shell/App.h"
 #include "shell/Flow.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,8 @@ void TestSupport::resetProgram()
     Round::reset();
     // The windows say what happened; the program's flow decides which window comes next.
     Flow::install();
+    // No test reads the key file of the computer it runs on; a test that wants one sets its own.
+    App::setSystemKeyFile(QCoreApplication::applicationDirPath() + "/no-system-key-file/TalliboxKeyFile");
     soundsPlayed().clear();
     messagesShown().clear();
     reportsSent().clear();

@@ -34,12 +34,14 @@ one line per report: the time it arrived, the address of the computer that
 sent it, and the report itself (the pupil's name, the score, the kind of
 problems, the time taken, the date).
 
-The group is the second line of the key file "TalliboxKeyFile" that lies
-beside the Zorvadi program (in the same folder). The first line of that file
-is ignored; the second must be at least 5 characters long, or Zorvadi sends
-no reports. Give tallibox the same key file:
+The group is the second line of the key file "TalliboxKeyFile". Zorvadi
+looks for it beside the Zorvadi program (in the same folder) first, then as
+/etc/zorvadi/TalliboxKeyFile, the place for it on an installed system. The
+first line of that file is ignored; the second must be at least 5 characters
+long, or Zorvadi sends no reports. The file may be UTF-8 or UTF-16, with LF,
+CR LF or CR line ends. Give tallibox the same key file:
 
-    tallibox --key-file /path/to/TalliboxKeyFile
+    tallibox --key-file /etc/zorvadi/TalliboxKeyFile
 
 or the group name itself:
 
@@ -150,6 +152,14 @@ int main(int argc, char *argv[])
                         QStringLiteral("cannot read a group from %1: it must have a second line, and neither "
                                        "of its first two lines may be longer than 64 KiB")
                             .arg(shown));
+        // Zorvadi reads the key file the same way, and takes no group from a file that is not
+        // text.
+        if (!readTalliboxGroup(path))
+            return fail(
+                exitCannotStart,
+                QStringLiteral("%1 is not a text file (it has NUL bytes in its first two lines, or "
+                               "its line 2 is not valid UTF-8 or UTF-16), so Zorvadi sends no reports")
+                    .arg(shown));
         if (id->size() < shortestGroupName)
             return fail(exitCannotStart,
                         QStringLiteral("the group on line 2 of %1 is shorter than %2 characters, "

@@ -89,6 +89,9 @@ MainWindow::MainWindow()
     EditField1->setPalette(ep);
 
     BevelButton1 = makeButton(c, "BevelButton1", "Enter", QRect(360, 123, 90, 28), 18, "Geneva");
+    // A click on the visible buttons leaves the keyboard in the answer field, so the next
+    // answer can be typed at once; Tab still reaches them, for play without a mouse.
+    BevelButton1->setFocusPolicy(Qt::TabFocus);
     // The hidden buttons lie outside the window and are never seen; Return reaches them as the
     // window's default buttons, so they need no keyboard focus of their own.
     PushButton1 = makeButton(c, "PushButton1", "Enter", QRect(595, 134, 69, 20), 12, "Charcoal");
@@ -115,6 +118,7 @@ MainWindow::MainWindow()
                              QColor(0xed, 0x18, 0x1e), Qt::AlignHCenter);
     StaticText15 = makeLabel(c, "StaticText15", "-", QRect(79, 322, 269, 34), 36, kBlack, Qt::AlignHCenter);
     BevelButton2 = makeButton(c, "BevelButton2", "OK", QRect(360, 324, 90, 28), 18, "Geneva");
+    BevelButton2->setFocusPolicy(Qt::TabFocus);
     BevelButton2->setEnabled(false);
 
     // The panels lie behind the labels and lines drawn on them.
@@ -203,8 +207,12 @@ void MainWindow::PushButton1_Action()
         EditField1->clear();
         fillTexts();
         Accessibility::announce(StaticText1, "Right!");
-        if (round.isOver())
+        if (round.isOver()) {
             finishRound();
+            return;
+        }
+        // The answer may have been given with Space on "Enter"; the next one is typed.
+        EditField1->setFocus();
         return;
     }
 

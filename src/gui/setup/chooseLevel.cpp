@@ -126,8 +126,17 @@ chooseLevel::chooseLevel()
     }
 
     connect(PushButton1, &QPushButton::clicked, this, &chooseLevel::PushButton1_Action);
-    connect(RadioButton15, &QRadioButton::clicked, this, &chooseLevel::RadioButton15_Action);
-    connect(RadioButton16, &QRadioButton::clicked, this, &chooseLevel::RadioButton16_Action);
+    // The timer choice is stored when a button becomes selected, not only on a click: the
+    // arrow keys and a screen reader's toggle action select it without one. The open step
+    // selects the stored choice, which stores the same value again.
+    connect(RadioButton15, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton15_Action();
+    });
+    connect(RadioButton16, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton16_Action();
+    });
 }
 
 void chooseLevel::Event_Open()

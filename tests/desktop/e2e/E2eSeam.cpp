@@ -1,7 +1,9 @@
 // The end-to-end test's build of the program: the real zorvadi (src/main.cpp, unchanged) with
-// one difference, made here and only in this test executable: the problem pickers draw from a
+// two differences, made here and only in this test executable: the problem pickers draw from a
 // fixed feed of numbers instead of the seeded random generator, so the test knows every
-// problem the program will put. Zorvadi itself has no command line and reads no environment.
+// problem the program will put; and the key file is looked for beside the program only, never
+// in the computer's /etc/zorvadi, so that the test alone decides whether rounds are reported.
+// Zorvadi itself has no command line and reads no environment.
 //
 // The test learns the problems from this same executable:
 //
@@ -16,8 +18,9 @@
 // The pickers share their memory of the last index (iPreviousProb), which is why the whole
 // sequence of draws is asked for at once.
 
-#include "core/state/Globals.h"
 #include "core/problems/Banks.h"
+#include "core/state/Globals.h"
+#include "shell/App.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -63,7 +66,8 @@ bool printProblems(const QString &plan)
             const Globals &g = mGlobals;
             std::printf("%s %d %d %d %d %d %d %d %d %d %d\n", qPrintable(parts[0]), g.iPrimaryFactorIs,
                         g.iSecondaryFactorIs, g.iPrimaryFactorIs / g.iSecondaryFactorIs, g.iAnswerDigit1,
-                        g.iAnswerDigit2, g.iFirstLine, g.iSecondLine, g.iThirdLine, g.iFourthLine, g.iRemainder);
+                        g.iAnswerDigit2, g.iFirstLine, g.iSecondLine, g.iThirdLine, g.iFourthLine,
+                        g.iRemainder);
         }
     }
     return true;
@@ -73,6 +77,7 @@ bool printProblems(const QString &plan)
 void useTheFixedFeed()
 {
     setRandomSource(fixedFeed);
+    App::setSystemKeyFile(QCoreApplication::applicationDirPath() + "/no-system-key-file/TalliboxKeyFile");
     const QStringList args = QCoreApplication::arguments();
     const qsizetype at = args.indexOf(QStringLiteral("--print-problems"));
     if (at < 0)
