@@ -32,8 +32,8 @@ if(ZORVADI_SYSTEM_LAYOUT)
       file(CREATE_LINK ../lib/zorvadi/bin/${_program}
            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${_program}\" SYMBOLIC)")
   endforeach()
-  install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.example.zorvadi.desktop DESTINATION share/applications)
-  install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.example.zorvadi.metainfo.xml DESTINATION share/metainfo)
+  install(FILES ${ZORVADI_DESKTOP_FILE} DESTINATION share/applications)
+  install(FILES ${ZORVADI_METAINFO_FILE} DESTINATION share/metainfo)
   install(FILES ${ZORVADI_RESOURCE_DIR}/zorvadi.png DESTINATION share/icons/hicolor/256x256/apps)
 endif()
 

@@ -115,6 +115,9 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName("Zorvadi");
     setApplicationVersion(BuildConfig::version);
+    // The windows' app id on Wayland: the menu entry's name, so that the desktop shows them with
+    // that entry's name and icon.
+    setDesktopFileName(QString::fromLatin1(BuildConfig::appId));
     setQuitOnLastWindowClosed(false);
     // The style chosen as usual (platform, -style, QT_STYLE_OVERRIDE), wrapped as above.
     if (QStyle *base = QStyleFactory::create(style()->name()))
