@@ -21,7 +21,9 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWindow>
+#include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 std::function<std::optional<qint32>()> &versionQuery()
@@ -161,6 +163,22 @@ bool App::start()
         return false;
     Windows::show<chooseLevel>();
     return true;
+}
+
+int App::leave(int code)
+{
+    // Qt's Wayland client (6.4, Debian 12) now and then hangs while QApplication takes its
+    // connection down: of its two event threads, stopped one after the other, the second is
+    // left waiting in wl_display_read_events for a read prepared for the first, which has quit.
+    // The windows are gone by then, but the process stays. On Wayland the program ends here
+    // instead, once its sounds are released: it has no files or settings to write at the end,
+    // and the compositor cleans up after a closed connection.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        Resources::releaseSounds();
+        std::fflush(nullptr);
+        ::_exit(code);
+    }
+    return code;
 }
 
 void App::Event_EnableMenuItems()
