@@ -11,6 +11,8 @@ packages=(
   qt6-qpa-plugins fonts-dejavu-core libpulse0 gstreamer1.0-plugins-base
   # tests: a virtual X server and a driver for it, screenshots, PDF tools, network namespaces
   xvfb xauth xdotool x11-utils imagemagick poppler-utils iproute2 util-linux
+  # the Wayland test: a Wayland compositor and Qt's Wayland platform plugin
+  weston qt6-wayland
   # the end-to-end test's driver, and the package test: cpack's Debian packaging (dpkg-dev,
   # file) and the validators of the menu entry and the AppStream data
   python3 dpkg-dev file desktop-file-utils appstream
