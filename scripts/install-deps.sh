@@ -14,8 +14,9 @@ packages=(
   # the Wayland test: a Wayland compositor and Qt's Wayland platform plugin
   weston qt6-wayland
   # the end-to-end test's driver, and the package test: cpack's Debian packaging (dpkg-dev,
-  # file) and the validators of the menu entry and the AppStream data
-  python3 dpkg-dev file desktop-file-utils appstream
+  # file), the validators of the menu entry and the AppStream data, and the reader of Debian's
+  # copyright format
+  python3 dpkg-dev file desktop-file-utils appstream python3-debian
   # hardening checks: clang for libFuzzer and the sanitizers
   clang libclang-rt-14-dev
   # the start-up benchmark (bench/run.sh): its X map watcher and the file-open trace
