@@ -5,8 +5,8 @@
 #   cmake --install build --prefix /opt/zorvadi      -> /opt/zorvadi/bin, /opt/zorvadi/Resources
 #
 # For the Debian package (ZORVADI_SYSTEM_LAYOUT=ON, prefix /usr) the program's folder is
-# /usr/lib/zorvadi, with /usr/bin/zorvadi and /usr/bin/tallibox as links, a menu entry, an icon
-# and AppStream metadata.
+# /usr/lib/zorvadi, with /usr/bin/zorvadi and /usr/bin/tallibox as links, a menu entry, an icon,
+# AppStream metadata and the Debian copyright file.
 option(ZORVADI_SYSTEM_LAYOUT "Install as a system package under lib/zorvadi with links in bin" OFF)
 
 if(ZORVADI_SYSTEM_LAYOUT)
@@ -32,9 +32,15 @@ if(ZORVADI_SYSTEM_LAYOUT)
       file(CREATE_LINK ../lib/zorvadi/bin/${_program}
            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${_program}\" SYMBOLIC)")
   endforeach()
-  install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.example.zorvadi.desktop DESTINATION share/applications)
-  install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.example.zorvadi.metainfo.xml DESTINATION share/metainfo)
+  install(FILES ${ZORVADI_DESKTOP_FILE} DESTINATION share/applications)
+  install(FILES ${ZORVADI_METAINFO_FILE} DESTINATION share/metainfo)
   install(FILES ${ZORVADI_RESOURCE_DIR}/zorvadi.png DESTINATION share/icons/hicolor/256x256/apps)
+  # The licence as Debian states it: machine-readable, pointing to the GPL text every Debian
+  # system has in /usr/share/common-licenses.
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION share/doc/zorvadi)
+else()
+  # A folder of its own carries the licence's full text.
+  install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${ZORVADI_APP_DIR})
 endif()
 
 # Debian package: cpack -G DEB in a build configured with -DZORVADI_SYSTEM_LAYOUT=ON

@@ -13,9 +13,12 @@ packages=(
   qt6-qpa-plugins fonts-dejavu-core libpulse0 gstreamer1.0-plugins-base
   # tests: a virtual X server and a driver for it, screenshots, PDF tools, network namespaces
   xvfb xauth xdotool x11-utils imagemagick poppler-utils iproute2 util-linux
+  # the Wayland test: a Wayland compositor and Qt's Wayland platform plugin
+  weston qt6-wayland
   # the end-to-end test's driver, and the package test: cpack's Debian packaging (dpkg-dev,
-  # file) and the validators of the menu entry and the AppStream data
-  python3 dpkg-dev file desktop-file-utils appstream
+  # file), the validators of the menu entry and the AppStream data, and the reader of Debian's
+  # copyright format
+  python3 dpkg-dev file desktop-file-utils appstream python3-debian
   # hardening checks: clang for libFuzzer and the sanitizers
   clang libclang-rt-14-dev
   # the start-up benchmark (bench/run.sh): its X map watcher and the file-open trace

@@ -23,7 +23,9 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWindow>
+#include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 namespace
 {
@@ -123,6 +125,9 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName("Zorvadi");
     setApplicationVersion(BuildConfig::version);
+    // The windows' app id on Wayland: the menu entry's name, so that the desktop shows them with
+    // that entry's name and icon.
+    setDesktopFileName(QString::fromLatin1(BuildConfig::appId));
     setQuitOnLastWindowClosed(false);
     // The style chosen as usual (platform, -style, QT_STYLE_OVERRIDE), wrapped as above.
     if (QStyle *base = QStyleFactory::create(style()->name()))
@@ -166,6 +171,22 @@ bool App::start()
         return false;
     Windows::show<chooseLevel>();
     return true;
+}
+
+int App::leave(int code)
+{
+    // Qt's Wayland client (6.4, Debian 12) now and then hangs while QApplication takes its
+    // connection down: of its two event threads, stopped one after the other, the second is
+    // left waiting in wl_display_read_events for a read prepared for the first, which has quit.
+    // The windows are gone by then, but the process stays. On Wayland the program ends here
+    // instead, once its sounds are released: it has no files or settings to write at the end,
+    // and the compositor cleans up after a closed connection.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        Resources::releaseSounds();
+        std::fflush(nullptr);
+        ::_exit(code);
+    }
+    return code;
 }
 
 void App::Event_EnableMenuItems()

@@ -18,6 +18,9 @@ public:
     void Event_Open();
     // Runs the start-up and opens the set-up window; false when start-up asked to quit.
     bool start();
+    // The last step of main(): returns CODE, the program's exit status; on Wayland it ends the
+    // process with it instead (see App.cpp).
+    static int leave(int code);
 
     static void Event_EnableMenuItems();
     static void _AppleAbout_Action();

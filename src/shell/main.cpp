@@ -4,6 +4,6 @@ int main(int argc, char *argv[])
 {
     App app(argc, argv);
     if (!app.start())
-        return 0;
-    return app.exec();
+        return App::leave(0);
+    return App::leave(app.exec());
 }

@@ -7,7 +7,10 @@
 # prefix /usr) and the programs are built there; cpack writes the package into a temporary
 # folder, which is removed at the end. The check: the program folder /usr/lib/zorvadi with
 # bin/ and Resources/, /usr/bin/zorvadi and /usr/bin/tallibox as relative links into it, the
-# menu entry, the icon and the AppStream data (both validated), and Depends that pull in Qt.
+# menu entry, the icon and the AppStream data (both validated), and Depends that pull in Qt;
+# the licence: the Debian copyright file (machine-readable, GPL-3.0-or-later for every file)
+# and the AppStream data's; and that the menu entry is named after the application id, which
+# the packaged program gives its window (seen under Wayland where a compositor can start).
 set -u
 src=$1
 build=$2
@@ -19,6 +22,11 @@ for tool in cmake cpack dpkg-deb desktop-file-validate appstreamcli python3; do
         exit 0
     fi
 done
+# The copyright file's reader comes with Debian's own Python (python3-debian).
+if ! /usr/bin/python3 -c 'import debian.copyright' 2>/dev/null; then
+    echo "SKIP: python3-debian is not installed (scripts/install-deps.sh installs it)"
+    exit 0
+fi
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -82,6 +90,7 @@ done
 has -rw-r--r-- ./usr/share/applications/org.example.zorvadi.desktop
 has -rw-r--r-- ./usr/share/metainfo/org.example.zorvadi.metainfo.xml
 has -rw-r--r-- ./usr/share/icons/hicolor/256x256/apps/zorvadi.png
+has -rw-r--r-- ./usr/share/doc/zorvadi/copyright
 # Everything lies under /usr, and no teacher's key file is shipped.
 if grep -v ' ./usr/' "$out/contents" | grep -vqx 'drwxr-xr-x ./usr/'; then
     fail "files outside /usr: $(grep -v ' ./usr/' "$out/contents" | tr '\n' ' ')"
@@ -118,6 +127,69 @@ data = open(sys.argv[1], "rb").read(24)
 ok = data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR" and struct.unpack(">II", data[16:24]) == (256, 256)
 sys.exit(0 if ok else 1)
 PY
+
+# The licence: the copyright file in Debian's machine-readable format, every file of the package
+# under GPL-3.0-or-later with the licence's text given; the AppStream data says the same.
+/usr/bin/python3 - "$out/root/usr/share/doc/zorvadi/copyright" "$out/contents" <<'PY' || fail "the copyright file"
+import sys
+from debian.copyright import Copyright
+with open(sys.argv[1]) as f:
+    copyright = Copyright(f, strict=True)  # raises on anything outside the format
+if copyright.header.upstream_name != "Zorvadi":
+    sys.exit(f"the copyright file names {copyright.header.upstream_name!r}, not Zorvadi")
+wrong = []
+for line in open(sys.argv[2]):
+    mode, path = line.split(" ", 1)
+    path = path.split(" -> ")[0].strip().lstrip("./")
+    if mode.startswith("d"):
+        continue
+    paragraph = copyright.find_files_paragraph(path)
+    licence = paragraph.license.synopsis if paragraph else None
+    if licence != "GPL-3.0-or-later":
+        wrong.append(f"{path}: {licence}")
+if wrong:
+    sys.exit(f"{len(wrong)} files not under GPL-3.0-or-later: " + ", ".join(wrong[:3]) + ", ...")
+texts = [p.license.text for p in copyright.all_license_paragraphs() if p.license.synopsis == "GPL-3.0-or-later"]
+if not texts or "version 3" not in texts[0] or "/usr/share/common-licenses/GPL-3" not in texts[0]:
+    sys.exit("the copyright file lacks the text of GPL-3.0-or-later")
+PY
+metainfo="$out/root/usr/share/metainfo/org.example.zorvadi.metainfo.xml"
+python3 - "$metainfo" <<'PY' || fail "the AppStream data's licences"
+import sys
+import xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+project, metadata = root.findtext("project_license"), root.findtext("metadata_license")
+if project != "GPL-3.0-or-later":
+    sys.exit(f"project_license is {project!r}")
+if metadata not in ("FSFAP", "CC0-1.0"):
+    sys.exit(f"metadata_license is {metadata!r}")
+PY
+
+# The menu entry is named after the application id, the AppStream data's id, and launches it.
+ids=$(python3 -c 'import sys, xml.etree.ElementTree as ET; r = ET.parse(sys.argv[1]).getroot()
+print(r.findtext("id"), r.findtext("launchable"))' "$metainfo")
+app_id=${ids%% *}
+launchable=${ids#* }
+entries=$(cd "$out/root/usr/share/applications" && ls)
+[ "$entries" = "$app_id.desktop" ] || fail "the menu entries ($entries) are not the AppStream id $app_id and .desktop"
+[ "$launchable" = "$app_id.desktop" ] || fail "the AppStream data launches $launchable, not $app_id.desktop"
+# The packaged program gives its window that id. Seen from outside under Wayland (the Wayland
+# test, run on the package's program folder); where no compositor can start, at least the id
+# must be in the program.
+program="$out/root/usr/lib/zorvadi/bin/zorvadi"
+sh "$src/tests/desktop/wayland/run_wayland.sh" "$program" "$out/root/usr/lib/zorvadi/Resources" "$desktop" \
+    "$out/wayland" >"$out/wayland.log" 2>&1
+wayland=$?
+if grep -q '^PASS: ' "$out/wayland.log" && [ "$wayland" -eq 0 ]; then
+    echo "The packaged program's window has the app id $app_id under Wayland"
+elif grep -q '^SKIP: ' "$out/wayland.log" && [ "$wayland" -eq 0 ]; then
+    echo "Not seen under Wayland: $(sed -n 's/^SKIP: //p' "$out/wayland.log")"
+    grep -qaF "$app_id" "$program" || fail "the program does not hold the application id $app_id"
+else
+    sed 's/^/    /' "$out/wayland.log"
+    fail "the packaged program under Wayland"
+fi
+
 # The links resolve inside the package to the programs themselves.
 for program in zorvadi tallibox; do
     [ "$(readlink -f "$out/root/usr/bin/$program")" = "$(readlink -f "$out/root/usr/lib/zorvadi/bin/$program")" ] ||
@@ -130,4 +202,5 @@ if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
     exit 1
 fi
-echo "PASS: $(basename "$deb") holds the program folder, the links, the menu entry, the icon and the AppStream data"
+echo "PASS: $(basename "$deb") holds the program folder, the links, the menu entry named after the program's app" \
+    "id, the icon, the AppStream data and the copyright file"
