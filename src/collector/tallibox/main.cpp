@@ -2,6 +2,7 @@
 // every round, and prints them (and, if asked, appends them to a CSV file).
 
 #include "collector/Collector.h"
+#include "core/platform/BuildConfig.h"
 #include "collector/ReportFormat.h"
 #include "core/report/KeyFile.h"
 #include "core/report/ScoreReport.h"
@@ -102,7 +103,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tallibox"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("3.3"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::version));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(description));

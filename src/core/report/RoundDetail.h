@@ -30,7 +30,7 @@ struct ProblemDetail {
 
 struct RoundDetail {
     QUuid id;                  // fresh for every round
-    QString app;               // the program's version, "3.3"
+    QString app;               // the program's version
     QString host;              // the computer's host name
     QString pupil;             // the name as typed, "" if none
     QString kind;              // "simple", "long" or "longwremainders"

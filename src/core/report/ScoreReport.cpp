@@ -1,5 +1,7 @@
 #include "core/report/ScoreReport.h"
 
+#include "core/platform/BuildConfig.h"
+
 #include "core/state/Globals.h"
 #include "core/platform/Module.h"
 
@@ -41,7 +43,7 @@ QString mBuildReportRecord(const QString &name, const QString &scoreLine, const 
     // The name stands exactly as typed: blanks are a name, commas stay commas.
     record += name.isEmpty() ? QStringLiteral("NoName,") : name + u',';
     record += QStringLiteral("Zorvadi ");
-    record += QStringLiteral("3.3");
+    record += QString::fromLatin1(BuildConfig::version);
     record += u',';
     record += scoreLine;
     record += u' ';

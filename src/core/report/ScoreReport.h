@@ -10,7 +10,7 @@
 inline constexpr qint32 reportPort = 5563;
 inline constexpr qint32 reportCommand = 510;
 
-// The record: name (or "NoName" when empty) + "," + "Zorvadi 3.3" + "," + score line + " " +
+// The record: name (or "NoName" when empty) + "," + "Zorvadi " + version + "," + score line + " " +
 // practice line + " " + time line + ", " + date line.
 QString mBuildReportRecord(const QString &name, const QString &scoreLine, const QString &practiceLine,
                            const QString &timeLine, const QString &dateLine);

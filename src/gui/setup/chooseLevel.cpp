@@ -1,5 +1,7 @@
 #include "gui/setup/chooseLevel.h"
 
+#include "core/platform/BuildConfig.h"
+
 #include "core/state/Globals.h"
 #include "gui/kit/Accessibility.h"
 #include "gui/kit/Canvas.h"
@@ -56,7 +58,7 @@ chooseLevel::chooseLevel()
     Canvas1->setGeometry(-5, -6, 56, 393);
     Canvas1->setBackdrop(Resources::zorvadi_logo_vert());
 
-    stVersionDisplay = new QLabel("v3.3", content());
+    stVersionDisplay = new QLabel(QStringLiteral("v") + QString::fromLatin1(BuildConfig::version), content());
     stVersionDisplay->setObjectName("stVersionDisplay");
     stVersionDisplay->setGeometry(5, 207, 39, 20);
     stVersionDisplay->setAlignment(Qt::AlignCenter);
@@ -150,7 +152,7 @@ void chooseLevel::Event_Open()
         w->setFont(f);
     }
     // 2.
-    stVersionDisplay->setText("v3.3");
+    stVersionDisplay->setText(QStringLiteral("v") + QString::fromLatin1(BuildConfig::version));
     // 3.
     mGlobals.score = 0;
     mGlobals.seconds = 0;
