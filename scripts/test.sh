@@ -23,7 +23,8 @@ echo "sanitizers: build $((built - started)) s, tests $((SECONDS - built)) s"
 
 # -------------------------------------------------------------------------------------------------
 # Hardening, part 2: the fuzz targets of the network and file inputs (fuzz/), 45 s each, built
-# with clang and libFuzzer into build-fuzz/. A finding fails the run and is kept for replay.
+# with clang and libFuzzer into build-fuzz/ (the fuzz preset). A finding fails the run and is kept
+# for replay.
 # -------------------------------------------------------------------------------------------------
 started=$SECONDS
 bash fuzz/run.sh 45
