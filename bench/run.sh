@@ -18,7 +18,8 @@
 # --nice N runs the X server and both programs at that niceness (e.g. -10, as root), so that
 # other work on a busy machine disturbs the wall-clock figures less; both get the same.
 #
-# Builds into build-bench/ (Release); results are kept in build-bench/bench-results/<time>/.
+# Builds into build-bench/ (the bench preset: Release; BENCH_BUILD_DIR picks another folder);
+# results are kept in build-bench/bench-results/<time>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -50,8 +51,7 @@ case "${NICE#-}" in ''|*[!0-9]*) echo "--nice needs a whole number" >&2; exit 2 
 
 if [ "$DO_BUILD" = 1 ]; then
   bash scripts/install-deps.sh
-  export CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=true
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORVADI_BUILD_BENCH=ON >/dev/null
+  cmake --preset bench -B "$BUILD_DIR" >/dev/null
   cmake --build "$BUILD_DIR" -j"$(nproc)" --target zorvadi zorvadi_floor zorvadi_benchwatch
 fi
 WATCH=$ROOT/$BUILD_DIR/bin/zorvadi_benchwatch

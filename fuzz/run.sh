@@ -1,51 +1,75 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
-# and runs each for a bounded time, starting from our seeds and from what earlier runs in the
-# same build folder found. Exits non-zero when a target finds a fault; the input that shows it
-# is kept as <build>/findings/<target>-crash-... (replay: <build>/fuzz_<target> <that file>).
+# Builds the fuzz targets (the fuzz preset: clang, libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer, linked with the program's own libraries) and runs each for a
+# bounded time, starting from our seeds and from what earlier runs in the same build folder
+# found. Exits non-zero when a target finds a fault; the input that shows it is kept as
+# <build>/findings/<target>-crash-... (replay: <build>/bin/fuzz_<target> <that file>).
 #
 #   bash fuzz/run.sh                  # every target, 45 s each, as many at once as processors
 #   bash fuzz/run.sh 3600 key_file    # one target for an hour
 #   bash fuzz/run.sh --measure        # timings of the key file reader and the receiving side
 #
-# FUZZ_BUILD_DIR picks the build folder (default build-fuzz); FUZZ_ARGS adds libFuzzer options
-# (e.g. FUZZ_ARGS="-runs=10000000"); FUZZ_PARALLEL sets how many targets run at once.
+# The targets, and the longest input each is given, are those fuzz/CMakeLists.txt names; the
+# build lists them in <build>/fuzz-targets.txt. FUZZ_BUILD_DIR picks the build folder (default
+# build-fuzz); FUZZ_CXX the compiler (default clang++); FUZZ_ARGS adds libFuzzer options (e.g.
+# FUZZ_ARGS="-runs=10000000"); FUZZ_PARALLEL sets how many targets run at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# The timings are taken from the benchmark's build (the bench preset): optimised, without the
+# sanitizers, as the program is built.
+if [ "${1:-}" = "--measure" ]; then
+    build=${BENCH_BUILD_DIR:-build-bench}
+    cmake --preset bench -B "$build" >/dev/null
+    cmake --build "$build" -j"$(nproc)" --target measure_inputs >/dev/null
+    exec "$build/bin/measure_inputs"
+fi
+
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 # AddressSanitizer records a short stack for each allocation only: a full one costs more than
 # half of the time of the receiving side's target. A finding is replayed with the full stacks.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=4}
 
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++}" >/dev/null
-cmake --build "$build" -j"$(nproc)" >/dev/null
+cmake --preset fuzz -B "$build" ${FUZZ_CXX:+-DCMAKE_CXX_COMPILER="$FUZZ_CXX"} >/dev/null
+cmake --build "$build" -j"$(nproc)" --target zorvadi_fuzzers >/dev/null
 
-if [ "${1:-}" = "--measure" ]; then
-    exec "$build/measure_inputs"
-fi
+# Every target the build made: name, longest input, program.
+declare -A max_len=() program=()
+all=()
+while read -r name length path; do
+    [ -n "$name" ] || continue
+    all+=("$name")
+    max_len[$name]=$length
+    program[$name]=$path
+done <"$build/fuzz-targets.txt"
 
 seconds=${1:-45}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(udp_receive group_address key_file scrambler round_detail sealed_detail)
+    targets=("${all[@]}")
 fi
-
-declare -A max_len=([udp_receive]=16384 [group_address]=1024 [key_file]=8192 [scrambler]=4096
-                    [round_detail]=16384 [sealed_detail]=16384)
+for target in "${targets[@]}"; do
+    if [ -z "${program[$target]:-}" ]; then
+        echo "no fuzz target $target; there are: ${all[*]}" >&2
+        exit 2
+    fi
+done
 
 bash fuzz/corpus/make-seeds.sh fuzz/corpus
-"$build/make_detail_seeds" fuzz/corpus
+"$build/bin/make_detail_seeds" fuzz/corpus
 mkdir -p "$build/findings"
 
 # Runs one target; its report goes to <build>/fuzz_<target>.log.
 fuzz_one() {
-    local target=$1 corpus="$build/corpus/$1" log="$build/fuzz_$1.log"
+    local target=$1 corpus="$build/corpus/$1" log="$build/fuzz_$1.log" seeds=()
     mkdir -p "$corpus"
-    # The first folder keeps what the run finds new; the seeds are only read.
+    # The first folder keeps what the run finds new; the seeds, where a target has some, are only
+    # read.
+    [ -d "fuzz/corpus/$target" ] && seeds=("fuzz/corpus/$target")
     # shellcheck disable=SC2086
-    "$build/fuzz_$target" "$corpus" "fuzz/corpus/$target" \
-        -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len="${max_len[$target]:-4096}" \
+    "${program[$target]}" "$corpus" "${seeds[@]}" \
+        -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len="${max_len[$target]}" \
         -print_final_stats=1 -artifact_prefix="$build/findings/$target-" ${FUZZ_ARGS:-} >"$log" 2>&1
 }
 

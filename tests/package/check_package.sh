@@ -3,8 +3,9 @@
 #
 #   check_package.sh SOURCE_FOLDER PACKAGE_BUILD_FOLDER BUILD_TYPE
 #
-# A build folder of its own is configured for the system layout (ZORVADI_SYSTEM_LAYOUT=ON,
-# prefix /usr) and the programs are built there; cpack writes the package into a temporary
+# A build folder of its own is configured with the package preset (the system layout under the
+# prefix /usr, no tests), with the build type of the build that runs the check so that the
+# compiler cache serves what that build compiled, and the programs are built there; cpack writes the package into a temporary
 # folder, which is removed at the end. The check: the program folder /usr/lib/zorvadi with
 # bin/ and Resources/, /usr/bin/zorvadi and /usr/bin/tallibox as relative links into it, the
 # menu entry, the icon and the AppStream data (both validated), and Depends that pull in Qt;
@@ -36,11 +37,9 @@ fail() {
     failures=$((failures + 1))
 }
 
-# The same compiler cache as the main build, so that only what differs is compiled again.
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$src}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 echo "Configuring and building the programs for the package in $build"
-if ! cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DZORVADI_SYSTEM_LAYOUT=ON \
-        -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >"$out/configure.log" 2>&1; then
+if ! (cd "$src" && cmake --preset package -B "$build" -DCMAKE_BUILD_TYPE="$build_type" \
+        -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON) >"$out/configure.log" 2>&1; then
     cat "$out/configure.log"
     echo "FAIL: cannot configure the package build"
     exit 1
