@@ -263,16 +263,14 @@ Prepared tst_damaged::prepare(Damage damage)
             write(file, {});
             break;
         case Damage::Truncated:
-            // Cut inside the RIFF header (no sound) or inside the samples (a sound, if short).
+            // Cut inside the RIFF header or inside the samples: no sound either way.
             write(file, wave(400).left(i % 2 ? 10 : 100));
-            loads = i % 2 == 0;
             break;
         case Damage::WrongFormat:
             write(file, image("BMP"));
             break;
         case Damage::Hostile:
-            write(file, wave(4, true));
-            loads = true; // its header is a wave's; what it promises is the audio output's affair
+            write(file, wave(4, true)); // no sound: its header promises 4 GB that are not there
             break;
         case Damage::Directory:
             QDir(m_resources->path()).mkdir(file);
@@ -488,8 +486,10 @@ void tst_damaged::roundAndHelpWithDamagedFiles()
     }
 }
 
-// The program's own audio output gets the sounds whose headers look right but whose data is cut
-// or promises far more than is there; it must neither crash nor hold the program up.
+// Sounds whose headers look right but whose data is cut or promises far more than is there never
+// come from the catalogue. Made from such files directly, as a file the catalogue's check missed
+// would be, they go to the program's own audio output, which must neither crash nor hold the
+// program up, while they play or when they go.
 void tst_damaged::damagedSoundsGoToTheAudioOutput()
 {
     write("beepSnd.wav", wave(400).left(100));
@@ -497,15 +497,17 @@ void tst_damaged::damagedSoundsGoToTheAudioOutput()
     write("chime.wav", wave(400).left(44));
     Resources::setFolder(m_resources->path());
     SoundOutput::setRecorder({});
-    for (Sound *sound : {Resources::beepSnd(), Resources::CorrectSnd(), Resources::chime()}) {
-        QVERIFY(sound);
-        play(sound);
-        play(sound);
+    std::vector<std::unique_ptr<Sound>> sounds;
+    for (const QString name : {"beepSnd", "CorrectSnd", "chime"}) {
+        sounds.push_back(std::make_unique<Sound>(name, m_resources->filePath(name + ".wav")));
+        play(sounds.back().get());
+        play(sounds.back().get());
     }
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    sounds.clear();
     Resources::releaseSounds();
     TestSupport::settle();
 }
