@@ -218,7 +218,7 @@ struct TextCache {
             const QString path = fileIn(QString::fromLatin1(file));
             QFile f(path);
             if (!path.isEmpty() && QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly))
-                text = QString::fromUtf8(f.readAll());
+                text = QString::fromUtf8(f.read(Resources::textReadLimit));
         }
         return text;
     }

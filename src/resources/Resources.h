@@ -69,7 +69,9 @@ Sound *continueSnd();
 Sound *CorrectSnd();
 Sound *WrongAnswerSnd();
 
-// Help texts: empty when the file cannot be read.
+// Help texts: empty when the file cannot be read. A text is read up to its first textReadLimit
+// bytes, so that a file of any size is read in a moment; that is more than a window shows of it.
+constexpr qint64 textReadLimit = 1024 * 1024;
 const QString &ReadMeFirstMac0();
 const QString &ReadMeFirstMac1();
 const QString &ReadMeFirstMac2();

@@ -5,6 +5,7 @@
 #include "drills/MainWindow.h"
 #include "info/LinkDriver.h"
 #include "info/LinkLabel.h"
+#include "info/ReadingArea.h"
 #include "info/wHelp.h"
 #include "problems/Banks.h"
 #include "resources/Canvas.h"
@@ -32,7 +33,8 @@
 
 // Pictures, sounds, help texts and the key file are files a user can change or damage. With any
 // of them damaged the program still starts, plays a round, prints and shows its help, showing
-// what it can: a picture or sound it cannot read is left out, a help text is shown as read.
+// what it can: a picture or sound it cannot read is left out (a sound file that holds less than
+// its header promises among them), a help text is shown as read, of a very long one its beginning.
 
 namespace
 {
@@ -118,6 +120,21 @@ QByteArray severalMegabytes()
     while (text.size() < 8 * 1024 * 1024)
         text += line;
     return text;
+}
+
+// Compares what the help area shows with the text of its file: the whole text, or of a text
+// longer than the area shows, its beginning (long lines broken, nothing else changed) followed
+// by the note that the rest is left out.
+void compareShown(const QString &shown, const QString &text)
+{
+    if (text.size() <= maxShownCharacters) {
+        QCOMPARE(shown, text);
+        return;
+    }
+    const QString note = "\n\n" + readingLeftOutNote();
+    QVERIFY(shown.endsWith(note));
+    const QString begin = shown.chopped(note.size());
+    QCOMPARE(QString(begin).remove('\n'), QString(text.left(maxShownCharacters)).remove('\n'));
 }
 
 const QByteArray
@@ -468,11 +485,14 @@ void tst_damaged::roundAndHelpWithDamagedFiles()
     QVERIFY(Windows::find<chooseLevel>());
     QVERIFY(!Windows::find<EndGame>());
 
-    // Help: the opening text and every section, each as it was read (empty when unreadable).
+    // Help: the opening text and every section, each as it was read (empty when unreadable; of a
+    // very long text, its beginning).
     App::_HelpHelp_Action();
     auto *help = Windows::find<wHelp>();
     QVERIFY(help);
-    QCOMPARE(help->EditField1->toPlainText(), expect.text["ReadMeFirstMac0"]);
+    compareShown(help->EditField1->toPlainText(), expect.text["ReadMeFirstMac0"]);
+    if (QTest::currentTestFailed())
+        return;
     help->grab();
     for (int i = 0; i < wHelp::sectionCount; ++i) {
         QElapsedTimer shown;
@@ -482,7 +502,9 @@ void tst_damaged::roundAndHelpWithDamagedFiles()
         if (shown.elapsed() > 100)
             qInfo("section %d (%lld characters) took %lld ms to show", i + 1,
                   qlonglong(help->EditField1->document()->characterCount()), shown.elapsed());
-        QCOMPARE(help->EditField1->toPlainText(), expect.text[textNames[i + 1]]);
+        compareShown(help->EditField1->toPlainText(), expect.text[textNames[i + 1]]);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 

@@ -94,6 +94,7 @@ private slots:
 
     void textIsReadWholeAsRawBytes();
     void missingTextIsTriedOnlyOnce();
+    void longTextIsReadUpToTheLimit();
 
 private:
     void writeFile(const QString &name, const QByteArray &bytes);
@@ -358,6 +359,19 @@ void tst_resources::missingTextIsTriedOnlyOnce()
     QVERIFY(Resources::ReadMeFirst7().isEmpty());
     writeFile("ReadMeFirst7.txt", "Use and distribution\n");
     QVERIFY(Resources::ReadMeFirst7().isEmpty());
+}
+
+// A text file is read up to the catalogue's limit, however long it is.
+void tst_resources::longTextIsReadUpToTheLimit()
+{
+    const QByteArray line = "A line of a help text that goes on for a good while, read up to the limit.\n";
+    QByteArray bytes;
+    while (bytes.size() < 3 * Resources::textReadLimit)
+        bytes += line;
+    writeFile("ReadMeFirstMac2.txt", bytes);
+    const QString &text = Resources::ReadMeFirstMac2();
+    QCOMPARE(text.size(), Resources::textReadLimit);
+    QCOMPARE(text, QString::fromUtf8(bytes.left(Resources::textReadLimit)));
 }
 
 QTEST_MAIN(tst_resources)
