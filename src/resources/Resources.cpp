@@ -122,7 +122,8 @@ struct PictureCache {
 };
 
 // Whether the file is a whole PCM WAV file: a RIFF/WAVE file that holds all its header promises,
-// with a sane "fmt " chunk for PCM before a "data" chunk of whole sample frames. The audio output
+// with a sane "fmt " chunk for PCM before a "data" chunk of whole sample frames (none at all is a
+// silent sound). The audio output
 // reads a sound in a thread of its own and waits there for every byte the header promises; a
 // file cut short, or one whose header promises gigabytes, would keep it waiting for good, and
 // the program could never end. Such a file counts as no sound, as a missing one does.
@@ -159,14 +160,15 @@ bool isWholeWave(const QString &path)
             const quint32 byteRate = qFromLittleEndian<quint32>(fmt.constData() + 8);
             const quint16 blockAlign = qFromLittleEndian<quint16>(fmt.constData() + 12);
             const quint16 bits = qFromLittleEndian<quint16>(fmt.constData() + 14);
-            const bool pcm = format == 1 && channels >= 1 && channels <= 8 && rate >= 1000 &&
-                             rate <= 384000 && (bits == 8 || bits == 16 || bits == 24 || bits == 32) &&
-                             blockAlign == channels * bits / 8 && byteRate == rate * blockAlign;
+            const bool pcm = format == 1 && channels >= 1 && rate >= 1 &&
+                             (bits == 8 || bits == 16 || bits == 24 || bits == 32) &&
+                             blockAlign == channels * bits / 8 && byteRate == quint64(rate) * blockAlign;
             if (!pcm)
                 return false;
             frameBytes = blockAlign;
         } else if (id == "data") {
-            return frameBytes != 0 && size > 0 && size % frameBytes == 0;
+            // Empty data is a silent sound, which the audio output reads at once.
+            return frameBytes != 0 && size % frameBytes == 0;
         }
         at += 8 + size + (size & 1); // a chunk of odd size is followed by a byte of padding
     }

@@ -273,6 +273,12 @@ void tst_resources::onlyWholeWavesAreSounds_data()
                     chunk("data", QByteArray(8, 0)))
         << true;
     QTest::newRow("bytes after the RIFF chunk") << mono + "trailing" << true;
+    QTest::newRow("empty data, a silent sound")
+        << riffWave(fmtChunk(1, 1, 22050, 16) + chunk("data", {})) << true;
+    QTest::newRow("a low sample rate")
+        << riffWave(fmtChunk(1, 1, 31, 16) + chunk("data", QByteArray(8, 0))) << true;
+    QTest::newRow("16 channels") << riffWave(fmtChunk(1, 16, 8000, 8) + chunk("data", QByteArray(32, 0)))
+                                 << true;
 
     QTest::newRow("zero length") << QByteArray() << false;
     QTest::newRow("RIFF header alone") << mono.left(12) << false;
@@ -286,7 +292,6 @@ void tst_resources::onlyWholeWavesAreSounds_data()
     QTest::newRow("data before fmt") << riffWave(chunk("data", QByteArray(8, 0)) + fmtChunk(1, 1, 22050, 16))
                                      << false;
     QTest::newRow("no data chunk") << riffWave(fmtChunk(1, 1, 22050, 16)) << false;
-    QTest::newRow("empty data") << riffWave(fmtChunk(1, 1, 22050, 16) + chunk("data", {})) << false;
     QTest::newRow("data of half a frame")
         << riffWave(fmtChunk(1, 1, 22050, 16) + chunk("data", QByteArray(9, 0))) << false;
     QTest::newRow("fmt chunk too short")
