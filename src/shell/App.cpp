@@ -139,7 +139,8 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
 
 App::~App()
 {
-    // At the very end the cached sounds are released, while their audio output can still close.
+    // At the very end the cached sounds are stopped and released, while their audio output can
+    // still be told to stop. Their sound effects are never destroyed, so nothing here waits on it.
     Resources::releaseSounds();
 }
 

@@ -1,16 +1,17 @@
-#include "shell/App.h"
-#include "core/state/Globals.h"
-#include "gui/kit/Windows.h"
-#include "gui/setup/chooseLevel.h"
-#include "gui/drills/MainWindow.h"
-#include "gui/LinkDriver.h"
-#include "gui/kit/LinkLabel.h"
-#include "gui/info/wHelp.h"
 #include "core/problems/Banks.h"
+#include "core/state/Globals.h"
+#include "gui/LinkDriver.h"
+#include "gui/drills/MainWindow.h"
+#include "gui/info/wHelp.h"
 #include "gui/kit/Canvas.h"
+#include "gui/kit/LinkLabel.h"
+#include "gui/kit/ReadingArea.h"
 #include "gui/kit/Resources.h"
+#include "gui/kit/Windows.h"
 #include "gui/results/Certificate.h"
 #include "gui/results/EndGame.h"
+#include "gui/setup/chooseLevel.h"
+#include "shell/App.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -32,7 +33,8 @@
 
 // Pictures, sounds, help texts and the key file are files a user can change or damage. With any
 // of them damaged the program still starts, plays a round, prints and shows its help, showing
-// what it can: a picture or sound it cannot read is left out, a help text is shown as read.
+// what it can: a picture or sound it cannot read is left out (a sound file that holds less than
+// its header promises among them), a help text is shown as read, of a very long one its beginning.
 
 namespace
 {
@@ -118,6 +120,21 @@ QByteArray severalMegabytes()
     while (text.size() < 8 * 1024 * 1024)
         text += line;
     return text;
+}
+
+// Compares what the help area shows with the text of its file: the whole text, or of a text
+// longer than the area shows, its beginning (long lines broken, nothing else changed) followed
+// by the note that the rest is left out.
+void compareShown(const QString &shown, const QString &text)
+{
+    if (text.size() <= maxShownCharacters) {
+        QCOMPARE(shown, text);
+        return;
+    }
+    const QString note = "\n\n" + readingLeftOutNote();
+    QVERIFY(shown.endsWith(note));
+    const QString begin = shown.chopped(note.size());
+    QCOMPARE(QString(begin).remove('\n'), QString(text.left(maxShownCharacters)).remove('\n'));
 }
 
 const QByteArray
@@ -263,16 +280,14 @@ Prepared tst_damaged::prepare(Damage damage)
             write(file, {});
             break;
         case Damage::Truncated:
-            // Cut inside the RIFF header (no sound) or inside the samples (a sound, if short).
+            // Cut inside the RIFF header or inside the samples: no sound either way.
             write(file, wave(400).left(i % 2 ? 10 : 100));
-            loads = i % 2 == 0;
             break;
         case Damage::WrongFormat:
             write(file, image("BMP"));
             break;
         case Damage::Hostile:
-            write(file, wave(4, true));
-            loads = true; // its header is a wave's; what it promises is the audio output's affair
+            write(file, wave(4, true)); // no sound: its header promises 4 GB that are not there
             break;
         case Damage::Directory:
             QDir(m_resources->path()).mkdir(file);
@@ -470,11 +485,14 @@ void tst_damaged::roundAndHelpWithDamagedFiles()
     QVERIFY(Windows::find<chooseLevel>());
     QVERIFY(!Windows::find<EndGame>());
 
-    // Help: the opening text and every section, each as it was read (empty when unreadable).
+    // Help: the opening text and every section, each as it was read (empty when unreadable; of a
+    // very long text, its beginning).
     App::_HelpHelp_Action();
     auto *help = Windows::find<wHelp>();
     QVERIFY(help);
-    QCOMPARE(help->EditField1->toPlainText(), expect.text["ReadMeFirstMac0"]);
+    compareShown(help->EditField1->toPlainText(), expect.text["ReadMeFirstMac0"]);
+    if (QTest::currentTestFailed())
+        return;
     help->grab();
     for (int i = 0; i < wHelp::sectionCount; ++i) {
         QElapsedTimer shown;
@@ -484,12 +502,16 @@ void tst_damaged::roundAndHelpWithDamagedFiles()
         if (shown.elapsed() > 100)
             qInfo("section %d (%lld characters) took %lld ms to show", i + 1,
                   qlonglong(help->EditField1->document()->characterCount()), shown.elapsed());
-        QCOMPARE(help->EditField1->toPlainText(), expect.text[textNames[i + 1]]);
+        compareShown(help->EditField1->toPlainText(), expect.text[textNames[i + 1]]);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
-// The program's own audio output gets the sounds whose headers look right but whose data is cut
-// or promises far more than is there; it must neither crash nor hold the program up.
+// Sounds whose headers look right but whose data is cut or promises far more than is there never
+// come from the catalogue. Made from such files directly, as a file the catalogue's check missed
+// would be, they go to the program's own audio output, which must neither crash nor hold the
+// program up, while they play or when they go.
 void tst_damaged::damagedSoundsGoToTheAudioOutput()
 {
     write("beepSnd.wav", wave(400).left(100));
@@ -497,15 +519,17 @@ void tst_damaged::damagedSoundsGoToTheAudioOutput()
     write("chime.wav", wave(400).left(44));
     Resources::setFolder(m_resources->path());
     SoundOutput::setRecorder({});
-    for (Sound *sound : {Resources::beepSnd(), Resources::CorrectSnd(), Resources::chime()}) {
-        QVERIFY(sound);
-        play(sound);
-        play(sound);
+    std::vector<std::unique_ptr<Sound>> sounds;
+    for (const QString name : {"beepSnd", "CorrectSnd", "chime"}) {
+        sounds.push_back(std::make_unique<Sound>(name, m_resources->filePath(name + ".wav")));
+        play(sounds.back().get());
+        play(sounds.back().get());
     }
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    sounds.clear();
     Resources::releaseSounds();
     TestSupport::settle();
 }

@@ -1,16 +1,19 @@
 #include "LinkDriver.h"
-#include "support/UrlRecorder.h"
-#include "shell/App.h"
 #include "core/platform/BuildConfig.h"
 #include "core/state/Globals.h"
-#include "gui/kit/Windows.h"
-#include "gui/kit/LinkLabel.h"
 #include "gui/info/wHelp.h"
+#include "gui/kit/LinkLabel.h"
+#include "gui/kit/ReadingArea.h"
 #include "gui/kit/Resources.h"
+#include "gui/kit/Windows.h"
+#include "shell/App.h"
+#include "support/UrlRecorder.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +67,8 @@ private slots:
     void webLinkOpensTheProductPage();
     void pointerTurnsIntoFingerOverLinks();
     void longTextScrollsDownwardsOnly();
+    void hugeTextsAreShownBounded_data();
+    void hugeTextsAreShownBounded();
 
 private:
     wHelp *openHelp();
@@ -322,6 +327,77 @@ void tst_help::longTextScrollsDownwardsOnly()
     w->EditField1->verticalScrollBar()->setValue(w->EditField1->verticalScrollBar()->maximum());
     LinkDriver::click(w->sectionLabels[0]);
     QCOMPARE(w->EditField1->verticalScrollBar()->value(), 0);
+}
+
+void tst_help::hugeTextsAreShownBounded_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<bool>("cut"); // whether the text is longer than the area shows
+
+    QTest::newRow("1 MB in one line of words") << "words" << qint64(1 << 20) << true;
+    QTest::newRow("8 MB in one line without a blank") << "letters" << qint64(8 << 20) << true;
+    QTest::newRow("50 MB in one line of words") << "words" << qint64(50 << 20) << true;
+    QTest::newRow("1 MB of binary bytes") << "binary" << qint64(1 << 20) << true;
+    QTest::newRow("300 KiB in one line without a blank") << "letters" << qint64(300 << 10) << true;
+    QTest::newRow("200 KiB in one line without a blank") << "letters" << qint64(200 << 10) << false;
+}
+
+// A help text of any shape and size is shown bounded: of one longer than the area shows, its
+// beginning and a note that the rest is left out; every line kept short enough to lay out at once.
+void tst_help::hugeTextsAreShownBounded()
+{
+    QFETCH(QString, shape);
+    QFETCH(qint64, bytes);
+    QFETCH(bool, cut);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QByteArray block;
+    if (shape == "words") {
+        block = QByteArray("divide ").repeated(1 << 14);
+    } else if (shape == "letters") {
+        block = QByteArray(1 << 16, 'q');
+    } else {
+        QRandomGenerator random(7);
+        block.resize(1 << 16);
+        for (char &c : block)
+            c = char(random.bounded(256));
+    }
+    QByteArray text;
+    for (const QString name : {"ReadMeFirstMac0.txt", "ReadMeFirstMac1.txt"}) {
+        QFile f(folder.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        for (qint64 written = 0; written < bytes; written += block.size()) {
+            const QByteArray part = block.left(int(std::min<qint64>(block.size(), bytes - written)));
+            QCOMPARE(f.write(part), part.size());
+            if (name.endsWith("0.txt") && text.size() < 2 * maxShownCharacters)
+                text += part;
+        }
+    }
+    Resources::setFolder(folder.path());
+    const QString written = QString::fromUtf8(text.left(2 * maxShownCharacters));
+
+    wHelp *w = openHelp();
+    QVERIFY(w);
+    for (int shown = 0; shown < 2; ++shown) {
+        if (shown == 1)
+            LinkDriver::click(w->sectionLabels[0]); // "General Information"
+        QString area = w->EditField1->toPlainText();
+        const QStringList lines = area.split('\n');
+        for (const QString &line : lines)
+            QVERIFY2(line.size() <= maxShownLine, qPrintable(QString::number(line.size())));
+        QCOMPARE(area.endsWith("\n\n" + readingLeftOutNote()), cut);
+        if (cut)
+            area.chop(2 + readingLeftOutNote().size());
+        QVERIFY(area.size() <= maxShownCharacters + lines.size());
+        // The text before the note is the text's beginning, only its long lines broken. (The area
+        // gives back each line end it knows as a line feed, and a no-break space as a space.)
+        static const QRegularExpression lineEnds("[\n\r\u2029]");
+        const auto plain = [](QString t) { return t.remove(lineEnds).replace(QChar(0xa0), u' '); };
+        const QString begin = plain(area);
+        QCOMPARE(begin, plain(written.left(cut ? maxShownCharacters : written.size())));
+        QVERIFY(begin.size() > maxShownCharacters * 3 / 4);
+    }
 }
 
 int main(int argc, char **argv)

@@ -8,7 +8,10 @@ import subprocess
 import sys
 import time
 
-SCREEN = "-screen 0 1280x1024x24"
+# The X server's arguments. -noreset: by default the server starts afresh whenever its last
+# client goes, and refuses connections meanwhile, so a play that runs programs one after another
+# could see the next one fail to reach the display.
+SERVER_ARGS = "-screen 0 1280x1024x24 -noreset"
 _plays = 0  # plays under xvfb-run so far in this process
 
 
@@ -76,7 +79,7 @@ def play_under_xvfb(script, args, timeout, env=None):
     # at once (the e2e and monkey tests run side by side) could both take the same one. So each
     # play looks for a free number from a place of its own.
     first = 100 + (os.getpid() * 16 + _plays * 7) % 800
-    process = subprocess.Popen(["xvfb-run", "-n", str(first), "-a", "-s", SCREEN, sys.executable,
+    process = subprocess.Popen(["xvfb-run", "-n", str(first), "-a", "-s", SERVER_ARGS, sys.executable,
                                 os.path.abspath(script), *args], env=env, start_new_session=True)
     try:
         code = process.wait(timeout=timeout)

@@ -14,7 +14,7 @@ wEdGoals::wEdGoals()
     setDecorations(true);
 
     EditField1 = makeReadingArea(content(), QRect(2, 2, 570, 445));
-    EditField1->setPlainText(goalsText());
+    showReadingText(EditField1, goalsText());
     // The reader may scroll and select, never change the text.
     EditField1->setReadOnly(true);
     EditField1->setTabChangesFocus(true);

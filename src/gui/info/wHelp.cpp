@@ -83,8 +83,8 @@ void wHelp::Event_Open()
 {
     // 1.
     mAppearanceUpdate();
-    // 2. The opening text, shown as it was read.
-    EditField1->setPlainText(Resources::ReadMeFirstMac0());
+    // 2. The opening text, shown as it was read (of a very long text, its beginning).
+    showReadingText(EditField1, Resources::ReadMeFirstMac0());
 }
 
 void wHelp::mAppearanceUpdate()
@@ -106,7 +106,7 @@ void wHelp::showSection(int index)
     if (index < 0 || index >= sectionCount)
         return;
     // The whole text is replaced; a section never adds to what was shown before.
-    EditField1->setPlainText(sections[index].text());
+    showReadingText(EditField1, sections[index].text());
 }
 
 QString wHelp::sectionCaption(int index)

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMetaObject>
+#include <QtEndian>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,14 @@ QList<std::unique_ptr<Sound> *> &loadedSounds()
 {
     static QList<std::unique_ptr<Sound> *> s;
     return s;
+}
+
+// The sound effects of sounds released so far, kept to the end of the process (see ~Sound). The
+// list itself is never destroyed, so that the effects stay reachable to the very end.
+QList<QObject *> &keptEffects()
+{
+    static auto *kept = new QList<QObject *>;
+    return *kept;
 }
 
 // Bumped by setFolder so every cache starts again.
@@ -112,15 +121,58 @@ struct PictureCache {
     }
 };
 
-// A sound file is accepted when it is a RIFF/WAVE file; the decoding is left to the audio
-// output when the sound is played.
-bool looksLikeWave(const QString &path)
+// Whether the file is a whole PCM WAV file: a RIFF/WAVE file that holds all its header promises,
+// with a sane "fmt " chunk for PCM before a "data" chunk of whole sample frames (none at all is a
+// silent sound). The audio output
+// reads a sound in a thread of its own and waits there for every byte the header promises; a
+// file cut short, or one whose header promises gigabytes, would keep it waiting for good, and
+// the program could never end. Such a file counts as no sound, as a missing one does.
+bool isWholeWave(const QString &path)
 {
     QFile f(path);
     if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray head = f.read(12);
-    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+    const QByteArray riff = f.read(12);
+    if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
+        return false;
+    // Bytes after the RIFF chunk are left alone; a RIFF chunk longer than the file is not.
+    const qint64 end = 8 + qint64(qFromLittleEndian<quint32>(riff.constData() + 4));
+    if (end > f.size())
+        return false;
+    quint16 frameBytes = 0; // from the "fmt " chunk; 0 until it is read
+    for (qint64 at = 12; at + 8 <= end;) {
+        if (!f.seek(at))
+            return false;
+        const QByteArray head = f.read(8);
+        if (head.size() != 8)
+            return false;
+        const qint64 size = qFromLittleEndian<quint32>(head.constData() + 4);
+        if (at + 8 + size > end)
+            return false;
+        const QByteArray id = head.left(4);
+        if (id == "fmt ") {
+            const QByteArray fmt = f.read(16);
+            if (size < 16 || fmt.size() != 16)
+                return false;
+            const quint16 format = qFromLittleEndian<quint16>(fmt.constData());
+            const quint16 channels = qFromLittleEndian<quint16>(fmt.constData() + 2);
+            const quint32 rate = qFromLittleEndian<quint32>(fmt.constData() + 4);
+            const quint32 byteRate = qFromLittleEndian<quint32>(fmt.constData() + 8);
+            const quint16 blockAlign = qFromLittleEndian<quint16>(fmt.constData() + 12);
+            const quint16 bits = qFromLittleEndian<quint16>(fmt.constData() + 14);
+            const bool pcm = format == 1 && channels >= 1 && rate >= 1 &&
+                             (bits == 8 || bits == 16 || bits == 24 || bits == 32) &&
+                             blockAlign == channels * bits / 8 && byteRate == quint64(rate) * blockAlign;
+            if (!pcm)
+                return false;
+            frameBytes = blockAlign;
+        } else if (id == "data") {
+            // Empty data is a silent sound, which the audio output reads at once.
+            return frameBytes != 0 && size % frameBytes == 0;
+        }
+        at += 8 + size + (size & 1); // a chunk of odd size is followed by a byte of padding
+    }
+    return false;
 }
 
 struct SoundCache {
@@ -140,7 +192,7 @@ struct SoundCache {
         if (!loaded) {
             loaded = true;
             const QString path = fileIn(QString::fromLatin1(file));
-            if (!path.isEmpty() && looksLikeWave(path)) {
+            if (!path.isEmpty() && isWholeWave(path)) {
                 sound = std::make_unique<Sound>(QString::fromLatin1(name), path);
                 if (!loadedSounds().contains(&sound))
                     loadedSounds().append(&sound);
@@ -168,7 +220,7 @@ struct TextCache {
             const QString path = fileIn(QString::fromLatin1(file));
             QFile f(path);
             if (!path.isEmpty() && QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly))
-                text = QString::fromUtf8(f.readAll());
+                text = QString::fromUtf8(f.read(Resources::textReadLimit));
         }
         return text;
     }
@@ -191,10 +243,15 @@ Sound::Sound(const QString &name, const QString &path) : m_name(name), m_path(pa
 
 Sound::~Sound()
 {
-    // The audio output needs the application's event machinery to shut down; without the
-    // application it would wait forever, so the process's own exit reclaims it instead.
+    // The effect is stopped but never destroyed: destroying a sound effect waits for the audio
+    // output's loading thread, and a sound file that promises more than it holds keeps that thread
+    // loading for good. The effect is kept for the rest of the run instead, where it costs a few
+    // bytes, and the process's own exit reclaims it, so that quitting never waits on a sound.
+    if (!m_effect)
+        return;
     if (QCoreApplication::instance())
-        delete m_effect;
+        QMetaObject::invokeMethod(m_effect, "stop");
+    keptEffects().append(m_effect);
 }
 
 void Sound::Play()

@@ -6,9 +6,10 @@
 
 class QObject;
 
-// One of the program's sounds. The sound data is checked when the resource loads; the audio
+// One of the program's sounds. The sound file is checked when the resource loads; the audio
 // output (a module loaded with the first sound played) is opened only when the sound is first
-// played.
+// played. A sound that goes stops, and its sound effect is kept to the end of the process: the
+// audio output can take any time to let an effect go, and the program must never wait for it.
 class Sound
 {
 public:
@@ -46,7 +47,8 @@ QString folder();
 // Points the catalogue at another folder and forgets everything cached (for tests).
 void setFolder(const QString &folder);
 
-// Releases the loaded sounds; called as the program ends, while the application still exists.
+// Stops and releases the loaded sounds; called as the program ends, while the application still
+// exists.
 void releaseSounds();
 
 // Pictures: nullptr when the file is missing or unreadable.
@@ -57,7 +59,8 @@ const QPixmap *pSideBars();
 const QPixmap *pResultsBanner();
 const QPixmap *pResultsGraphic();
 
-// Sounds: nullptr when the file is missing or not a sound.
+// Sounds: nullptr when the file is missing or not a whole PCM WAV file (one cut short, or whose
+// header promises more than the file holds, counts as missing).
 Sound *beepSnd();
 Sound *SelectCongaHi();
 Sound *SelectCongaLow();
@@ -66,7 +69,9 @@ Sound *continueSnd();
 Sound *CorrectSnd();
 Sound *WrongAnswerSnd();
 
-// Help texts: empty when the file cannot be read.
+// Help texts: empty when the file cannot be read. A text is read up to its first textReadLimit
+// bytes, so that a file of any size is read in a moment; that is more than a window shows of it.
+constexpr qint64 textReadLimit = 1024 * 1024;
 const QString &ReadMeFirstMac0();
 const QString &ReadMeFirstMac1();
 const QString &ReadMeFirstMac2();
