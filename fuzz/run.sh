@@ -30,6 +30,11 @@ build=${FUZZ_BUILD_DIR:-build-fuzz}
 # half of the time of the receiving side's target. A finding is replayed with the full stacks.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=4}
 
+# A folder configured from another source tree (the fuzz targets were once a project of their
+# own) cannot be configured again in place; it is made afresh.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" "$build/CMakeCache.txt"; then
+    rm -rf "$build"
+fi
 cmake --preset fuzz -B "$build" ${FUZZ_CXX:+-DCMAKE_CXX_COMPILER="$FUZZ_CXX"} >/dev/null
 cmake --build "$build" -j"$(nproc)" --target zorvadi_fuzzers >/dev/null
 
