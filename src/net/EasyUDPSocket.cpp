@@ -11,7 +11,6 @@
 
 namespace
 {
-int socketsCreated = 0;
 
 // The multicast hash spreads names over 2^24 bins.
 constexpr qint32 hashBins = 16777216;
@@ -49,10 +48,12 @@ QString dottedSender(const QHostAddress &address)
 }
 } // namespace
 
+Seam<void()> EasyUDPSocket::made{[] {}};
+
 EasyUDPSocket::EasyUDPSocket(QObject *parent)
     : QObject(parent), mSocket(new QUdpSocket(this)), mHashBins(hashBins)
 {
-    ++socketsCreated;
+    made();
     connect(mSocket, &QUdpSocket::readyRead, this, &EasyUDPSocket::readPendingDatagrams);
     connect(mSocket, &QUdpSocket::errorOccurred, this, &EasyUDPSocket::onSocketError);
 }
@@ -60,11 +61,6 @@ EasyUDPSocket::EasyUDPSocket(QObject *parent)
 EasyUDPSocket::~EasyUDPSocket()
 {
     endWait();
-}
-
-int EasyUDPSocket::createdCount()
-{
-    return socketsCreated;
 }
 
 bool EasyUDPSocket::isBound() const

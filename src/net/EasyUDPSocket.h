@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/Seam.h"
 #include "core/report/Framing.h"
 
 #include <QByteArray>
@@ -67,8 +68,8 @@ public:
     qsizetype bufferedBytes(const QString &sender) const;
     qsizetype bufferedSenders() const;
 
-    // How many sockets have been made in this process (lets a test see that none was).
-    static int createdCount();
+    // Told of every socket made in this process (really: nobody; lets a test see that none was).
+    static Seam<void()> made;
 
 signals:
     // The platform socket's error (a QAbstractSocket::SocketError value).

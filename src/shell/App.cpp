@@ -29,22 +29,6 @@
 
 namespace
 {
-std::function<std::optional<qint32>()> &versionQuery()
-{
-    // There is no Gestalt call on this platform: the query counts as failed.
-    static std::function<std::optional<qint32>()> q = [] { return std::optional<qint32>(); };
-    return q;
-}
-QString &keyFolderOverride()
-{
-    static QString f;
-    return f;
-}
-QString &systemKeyFileOverride()
-{
-    static QString f;
-    return f;
-}
 bool &quitFlag()
 {
     static bool q = false;
@@ -147,7 +131,7 @@ App::~App()
 void App::Event_Open()
 {
     quitFlag() = false;
-    const std::optional<qint32> version = versionQuery()();
+    const std::optional<qint32> version = versionQuery();
     if (version) {
         mGlobals.sysVersion = *version;
         if (mGlobals.sysVersion < 0x1070) {
@@ -256,31 +240,12 @@ bool App::quitRequested()
     return quitFlag();
 }
 
-void App::setVersionQuery(std::function<std::optional<qint32>()> query)
-{
-    versionQuery() = std::move(query);
-}
+// There is no Gestalt call on this platform: the query counts as failed.
+Seam<std::optional<qint32>()> App::versionQuery{[] { return std::optional<qint32>(); }};
 
-void App::setKeyFileFolder(const QString &folder)
-{
-    keyFolderOverride() = folder;
-}
+Seam<QString()> App::keyFileFolder{[] { return QCoreApplication::applicationDirPath(); }};
 
-QString App::keyFileFolder()
-{
-    return keyFolderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : keyFolderOverride();
-}
-
-void App::setSystemKeyFile(const QString &path)
-{
-    systemKeyFileOverride() = path;
-}
-
-QString App::systemKeyFile()
-{
-    return systemKeyFileOverride().isEmpty() ? QStringLiteral("/etc/zorvadi/TalliboxKeyFile")
-                                             : systemKeyFileOverride();
-}
+Seam<QString()> App::systemKeyFile{[] { return QStringLiteral("/etc/zorvadi/TalliboxKeyFile"); }};
 
 QString App::keyFilePath()
 {

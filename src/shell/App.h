@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/Seam.h"
+
 #include <QApplication>
 #include <functional>
 #include <optional>
@@ -38,16 +40,14 @@ public:
     static void mQuit();
     static bool quitRequested();
 
-    // The operating-system version query. It yields no value where the platform has none;
-    // a test feeds a value.
-    static void setVersionQuery(std::function<std::optional<qint32>()> query);
-    // The folder searched first for the key file; the folder holding the executable unless set.
-    static void setKeyFileFolder(const QString &folder);
-    static QString keyFileFolder();
+    // The operating-system version query. It yields no value where the platform has none, as
+    // here; a test feeds a value.
+    static Seam<std::optional<qint32>()> versionQuery;
+    // The folder searched first for the key file: the folder holding the executable.
+    static Seam<QString()> keyFileFolder;
     // The key file looked for when there is none in that folder: /etc/zorvadi/TalliboxKeyFile
-    // unless set (an installed program's own folder belongs to its package).
-    static void setSystemKeyFile(const QString &path);
-    static QString systemKeyFile();
+    // (an installed program's own folder belongs to its package).
+    static Seam<QString()> systemKeyFile;
     // The key file start-up reads: the one beside the program if there is one, else the
     // system's.
     static QString keyFilePath();

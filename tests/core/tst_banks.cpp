@@ -84,7 +84,7 @@ QList<QList<qint32>> duplicates(const QList<Loaded> &all)
 void tst_banks::init()
 {
     mGlobals = {};
-    setRandomSource({});
+    randomReal.restore();
 }
 
 // A damaged row in the test's own tables must not shrink what the other cases check.

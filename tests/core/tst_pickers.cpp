@@ -47,7 +47,7 @@ std::shared_ptr<Feed> feed(const QList<double> &values)
 {
     auto f = std::make_shared<Feed>();
     f->values = values;
-    setRandomSource([f] {
+    randomReal.replace([f] {
         if (f->used >= f->values.size())
             throw std::runtime_error("the fed random sequence ran out");
         return f->values[f->used++];
@@ -126,7 +126,7 @@ void tst_pickers::init()
 
 void tst_pickers::cleanup()
 {
-    setRandomSource({});
+    randomReal.restore();
 }
 
 void tst_pickers::scaledRealIsRounded_data()
@@ -334,7 +334,7 @@ void tst_pickers::realDrawsCoverTheBankWithoutRepeats_data()
 void tst_pickers::realDrawsCoverTheBankWithoutRepeats()
 {
     QFETCH(Picker, picker);
-    setRandomSource({});
+    randomReal.restore();
 
     // The end indices come up half as often as the others (1 in 400 for the simple bank), so
     // 20000 draws miss one only with a chance far below one in a million million.
@@ -364,7 +364,7 @@ void tst_pickers::realSourceGivesRealsBelowOne()
     // A fed sequence is left behind as soon as the real source is restored.
     const auto f = feed({0.25});
     QCOMPARE(mRandomReal(), 0.25);
-    setRandomSource({});
+    randomReal.restore();
 
     QSet<double> distinct;
     for (int n = 0; n < 10000; ++n) {

@@ -50,14 +50,13 @@ private slots:
         mGlobals = {};
         Round::reset();
         m_ms = 1000;
-        Round::setMonotonicClock([this] { return m_ms; });
-        Clock::setNow([] { return kStart; });
-        setRandomSource({});
+        Clock::elapsedMs.replace([this] { return m_ms; });
+        Clock::now.replace([] { return kStart; });
+        randomReal.restore();
     }
     void cleanupTestCase()
     {
-        Round::setMonotonicClock({});
-        Clock::setNow({});
+        Seams::restoreAll();
     }
 
     void startTakesTheSettingsAndAFreshId()
@@ -221,7 +220,7 @@ private slots:
         QCOMPARE(r.wrongAnswers().size(), 4);
         QCOMPARE(r.outcome(), Round::Outcome::Playing);
         const QDateTime later = kStart.addSecs(95);
-        Clock::setNow([later] { return later; });
+        Clock::now.replace([later] { return later; });
         r.finish();
         r.end(); // no second ending
         QCOMPARE(r.outcome(), Round::Outcome::Finished);

@@ -11,7 +11,7 @@ class tst_scorereport : public QObject
     Q_OBJECT
 private slots:
     void init() { mGlobals = {}; }
-    void cleanup() { setReportSender({}); }
+    void cleanup() { reportSender.restore(); }
 
     void record_data();
     void record();
@@ -135,7 +135,7 @@ void tst_scorereport::sentOnlyWhenReportingIsOn()
 {
     QFETCH(bool, reporting);
     QList<QPair<QString, QString>> sent;
-    setReportSender([&sent](const QString &group, const QString &scrambled) {
+    reportSender.replace([&sent](const QString &group, const QString &scrambled) {
         sent.append({group, scrambled});
     });
     mGlobals.bTalliboxActive = reporting;
@@ -143,9 +143,11 @@ void tst_scorereport::sentOnlyWhenReportingIsOn()
     const QString record =
         mBuildReportRecord("Ann", "You scored 1 out of 1 questions", "practicing simple division.",
                            "Your time was 5 seconds.", "today");
-    const int before = EasyUDPSocket::createdCount();
+    int socketsMade = 0;
+    EasyUDPSocket::made.replace([&socketsMade] { ++socketsMade; });
     mSendScoreReport(record);
-    QCOMPARE(EasyUDPSocket::createdCount(), before); // the sender alone touches the network
+    EasyUDPSocket::made.restore();
+    QCOMPARE(socketsMade, 0); // the sender alone touches the network
     if (!reporting) {
         QVERIFY(sent.isEmpty());
         return;

@@ -173,13 +173,13 @@ void tst_certificate::init()
 
 void tst_certificate::cleanup()
 {
-    Certificate::setPrinterProvider({});
+    Certificate::printer.restore();
     Resources::setFolder(QString());
 }
 
 void tst_certificate::printToPdf(int resolution)
 {
-    Certificate::setPrinterProvider([this, resolution]() -> std::unique_ptr<QPagedPaintDevice> {
+    Certificate::printer.replace([this, resolution]() -> std::unique_ptr<QPagedPaintDevice> {
         auto pdf = std::make_unique<QPdfWriter>(pdfPath(++m_printed));
         pdf->setPageSize(QPageSize(QPageSize::Letter));
         pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -346,7 +346,7 @@ void tst_certificate::missingPicturesAreLeftOut()
 void tst_certificate::cancelledDialogPrintsNothing()
 {
     int asked = 0;
-    Certificate::setPrinterProvider([&asked]() -> std::unique_ptr<QPagedPaintDevice> {
+    Certificate::printer.replace([&asked]() -> std::unique_ptr<QPagedPaintDevice> {
         ++asked;
         return nullptr;
     });

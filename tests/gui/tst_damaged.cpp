@@ -191,12 +191,12 @@ void tst_damaged::init()
     m_resources = std::make_unique<QTemporaryDir>();
     m_keys = std::make_unique<QTemporaryDir>();
     QVERIFY(m_resources->isValid() && m_keys->isValid());
-    App::setVersionQuery([] { return std::optional<qint32>(); });
-    App::setKeyFileFolder(m_keys->path());
+    App::versionQuery.replace([] { return std::optional<qint32>(); });
+    App::keyFileFolder.replace([f = QString(m_keys->path())] { return f; });
     // Problems by bank index, so that the round's answers are known.
     auto next = std::make_shared<int>(0);
-    setRandomSource([next] { return ((*next)++ * 37 % 200) / 200.0; });
-    Certificate::setPrinterProvider([this]() -> std::unique_ptr<QPagedPaintDevice> {
+    randomReal.replace([next] { return ((*next)++ * 37 % 200) / 200.0; });
+    Certificate::printer.replace([this]() -> std::unique_ptr<QPagedPaintDevice> {
         auto pdf = std::make_unique<QPdfWriter>(m_prints.filePath(QString::number(++m_printed) + ".pdf"));
         pdf->setResolution(72);
         return pdf;
@@ -206,7 +206,7 @@ void tst_damaged::init()
 void tst_damaged::cleanup()
 {
     TestSupport::resetProgram();
-    Certificate::setPrinterProvider({});
+    Certificate::printer.restore();
     // Unreadable files must be readable again for the temporary folder to go.
     for (const QFileInfo &f :
          QDir(m_resources->path()).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
@@ -219,7 +219,7 @@ void tst_damaged::cleanup()
 void tst_damaged::cleanupTestCase()
 {
     Resources::setFolder(QString());
-    App::setKeyFileFolder(QString());
+    App::keyFileFolder.restore();
 }
 
 void tst_damaged::write(const QString &name, const QByteArray &bytes)
@@ -518,7 +518,7 @@ void tst_damaged::damagedSoundsGoToTheAudioOutput()
     write("CorrectSnd.wav", wave(4, true));
     write("chime.wav", wave(400).left(44));
     Resources::setFolder(m_resources->path());
-    SoundOutput::setRecorder({});
+    SoundOutput::play.restore();
     std::vector<std::unique_ptr<Sound>> sounds;
     for (const QString name : {"beepSnd", "CorrectSnd", "chime"}) {
         sounds.push_back(std::make_unique<Sound>(name, m_resources->filePath(name + ".wav")));

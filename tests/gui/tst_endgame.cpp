@@ -126,12 +126,12 @@ void tst_endgame::initTestCase()
 
     // A fixed moment and a locale whose short forms are known.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Clock::setNow([this] { return m_now; });
 }
 
 void tst_endgame::init()
 {
     TestSupport::resetProgram();
+    Clock::now.replace([this] { return m_now; });
     m_now = QDateTime(QDate(2026, 1, 2), QTime(15, 4));
     m_out = std::make_unique<QTemporaryDir>();
     m_printed = 0;
@@ -141,13 +141,13 @@ void tst_endgame::init()
 void tst_endgame::cleanup()
 {
     TestSupport::resetProgram();
-    Certificate::setPrinterProvider({});
+    Certificate::printer.restore();
 }
 
 // Printing goes to numbered PDF files instead of the print dialog.
 void tst_endgame::printToPdf()
 {
-    Certificate::setPrinterProvider([this]() -> std::unique_ptr<QPagedPaintDevice> {
+    Certificate::printer.replace([this]() -> std::unique_ptr<QPagedPaintDevice> {
         auto pdf = std::make_unique<QPdfWriter>(m_out->filePath(QString::number(++m_printed) + ".pdf"));
         pdf->setPageSize(QPageSize(QPageSize::Letter));
         pdf->setResolution(72);
@@ -304,7 +304,7 @@ void tst_endgame::returnPrintsOnlyWithTheNameSectionOpen()
     QCOMPARE(m_printed, 1);
 
     // A cancelled print dialog still returns the window to its short form.
-    Certificate::setPrinterProvider([this]() -> std::unique_ptr<QPagedPaintDevice> {
+    Certificate::printer.replace([this]() -> std::unique_ptr<QPagedPaintDevice> {
         ++m_printed;
         return nullptr;
     });
@@ -393,12 +393,12 @@ void tst_endgame::againShowsTheSetupWindow()
     mGlobals.bUserTurnedOffTimer = true;
     EndGame *w = Windows::show<EndGame>();
     QPointer<EndGame> guard(w);
-    const int closes = EndGame::closeStepsRun();
+    const int closes = TestSupport::windowsClosed().count("EndGame");
     QTest::mouseClick(w->BevelButton2, Qt::LeftButton);
     TestSupport::settle();
     QVERIFY(!guard);
     QVERIFY(!Windows::find<EndGame>());
-    QCOMPARE(EndGame::closeStepsRun(), closes + 1);
+    QCOMPARE(TestSupport::windowsClosed().count("EndGame"), closes + 1);
     auto *setup = Windows::find<chooseLevel>();
     QVERIFY(setup);
     QVERIFY(setup->isVisible());
@@ -440,14 +440,14 @@ void tst_endgame::everyWayOfQuittingClosesOnce()
     EndGame *w = Windows::show<EndGame>();
     QPointer<EndGame> guard(w);
     QPointer<wHelp> help(Windows::show<wHelp>());
-    const int closes = EndGame::closeStepsRun();
+    const int closes = TestSupport::windowsClosed().count("EndGame");
     closeResults(w, how);
     QVERIFY(App::quitRequested());
     QVERIFY(!guard);
     QVERIFY(!help);
-    QCOMPARE(EndGame::closeStepsRun(), closes + 1);
+    QCOMPARE(TestSupport::windowsClosed().count("EndGame"), closes + 1);
     App::mQuit(); // a second request finds nothing left to close
-    QCOMPARE(EndGame::closeStepsRun(), closes + 1);
+    QCOMPARE(TestSupport::windowsClosed().count("EndGame"), closes + 1);
 }
 
 void tst_endgame::closingReportsOnce_data()

@@ -41,7 +41,7 @@ void drawIndexes(const QList<int> &indexes)
 {
     auto queue = std::make_shared<QList<int>>(indexes);
     auto spare = std::make_shared<int>(0);
-    setRandomSource([queue, spare] {
+    randomReal.replace([queue, spare] {
         const int index = queue->isEmpty() ? 30 + (*spare)++ % 2 : queue->takeFirst();
         return (index + 0.25) / 70.0;
     });
@@ -116,7 +116,7 @@ class tst_longdivision : public QObject
     Q_OBJECT
 private slots:
     void init();
-    void cleanupTestCase() { setRandomSource({}); }
+    void cleanupTestCase() { randomReal.restore(); }
 
     void opening_data();
     void opening();

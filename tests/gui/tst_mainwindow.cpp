@@ -29,7 +29,7 @@ namespace
 void feedProblems(QList<int> indices)
 {
     auto next = std::make_shared<int>(0);
-    setRandomSource([indices, next] { return indices.at((*next)++ % indices.size()) / 200.0; });
+    randomReal.replace([indices, next] { return indices.at((*next)++ % indices.size()) / 200.0; });
 }
 
 qint32 quotient()
@@ -123,7 +123,7 @@ void tst_mainwindow::init()
 void tst_mainwindow::cleanup()
 {
     TestSupport::resetProgram();
-    setRandomSource({});
+    randomReal.restore();
 }
 
 // Sets up the round in the set-up window as the pupil would and presses Return for "Begin".
@@ -587,7 +587,7 @@ void tst_mainwindow::timerOffHidesTheClock()
 // "End This Round" abandons the round: back to a fresh set-up window, no results.
 void tst_mainwindow::endThisRoundFromTheMenu()
 {
-    const int closeSteps = EndGame::closeStepsRun();
+    const int closeSteps = TestSupport::windowsClosed().count("EndGame");
     MainWindow *w = beginRound(20, true);
     QPointer<MainWindow> guard(w);
     answer(w, QString::number(quotient()));
@@ -603,7 +603,7 @@ void tst_mainwindow::endThisRoundFromTheMenu()
 
     QVERIFY(!guard);
     QVERIFY(!Windows::find<EndGame>());
-    QCOMPARE(EndGame::closeStepsRun(), closeSteps);
+    QCOMPARE(TestSupport::windowsClosed().count("EndGame"), closeSteps);
     auto *setup = Windows::find<chooseLevel>();
     QVERIFY(setup);
     QVERIFY(setup->isVisible());

@@ -39,7 +39,7 @@ int play(const QString &folder, bool direct, int argc, char **argv)
 {
     App app(argc, argv);
     Resources::setFolder(folder);
-    App::setKeyFileFolder(folder); // no key file: nothing is reported
+    App::keyFileFolder.replace([f = QString(folder)] { return f; }); // no key file: nothing is reported
     if (!app.start())
         return 3;
     // What the parent checks: whether the catalogue took the beep for a sound.

@@ -343,7 +343,7 @@ void tst_resources::audioOutputLoadsWithTheFirstSoundPlayed()
     QVERIFY(sound);
     QVERIFY(!audioModuleLoaded());
     // Playing it (to the real audio output, no recorder) loads the module beside the program.
-    SoundOutput::setRecorder({});
+    SoundOutput::play.restore();
     sound->Play();
     QVERIFY(audioModuleLoaded());
 }

@@ -109,7 +109,7 @@ private slots:
     void init()
     {
         mGlobals = {};
-        setReportSender(sendReportToGroup);
+        reportSender.replace(sendReportToGroup);
     }
 
     void socketHearsItselfThroughTheGroup();
@@ -253,9 +253,11 @@ void tst_report_net::reportReachesTheCollector()
     mGlobals.bTalliboxActive = true;
     mGlobals.sTalliboxProgID = group;
     const QString record = sampleRecord("Ann");
-    const int socketsBefore = EasyUDPSocket::createdCount();
+    int socketsMade = 0;
+    EasyUDPSocket::made.replace([&socketsMade] { ++socketsMade; });
     mSendScoreReport(record);
-    QCOMPARE(EasyUDPSocket::createdCount(), socketsBefore + 1);
+    EasyUDPSocket::made.restore();
+    QCOMPARE(socketsMade, 1);
 
     const QByteArray line = collector.nextLine(10000);
     checkLine(line, "127.0.0.1", record);
@@ -278,13 +280,15 @@ void tst_report_net::reportGoesOutThroughTheModule()
 {
     Collector collector;
     QVERIFY2(collector.start({"--group", group}), collector.err.constData());
-    setReportSender({});
+    reportSender.restore();
     mGlobals.bTalliboxActive = true;
     mGlobals.sTalliboxProgID = group;
     const QString record = sampleRecord("Module");
-    const int socketsBefore = EasyUDPSocket::createdCount();
+    int socketsMade = 0;
+    EasyUDPSocket::made.replace([&socketsMade] { ++socketsMade; });
     mSendScoreReport(record);
-    QCOMPARE(EasyUDPSocket::createdCount(), socketsBefore);
+    EasyUDPSocket::made.restore();
+    QCOMPARE(socketsMade, 0);
     checkLine(collector.nextLine(10000), "127.0.0.1", record);
 }
 
@@ -424,9 +428,11 @@ void tst_report_net::nothingIsSentWhenReportingIsOff()
     QVERIFY2(collector.start({"--group", group}), collector.err.constData());
     mGlobals.bTalliboxActive = false;
     mGlobals.sTalliboxProgID = group;
-    const int socketsBefore = EasyUDPSocket::createdCount();
+    int socketsMade = 0;
+    EasyUDPSocket::made.replace([&socketsMade] { ++socketsMade; });
     mSendScoreReport(sampleRecord("Ann"));
-    QCOMPARE(EasyUDPSocket::createdCount(), socketsBefore);
+    EasyUDPSocket::made.restore();
+    QCOMPARE(socketsMade, 0);
     QCOMPARE(collector.nextLine(1500), QByteArray()); // a waiting window, not a timing check
 
     // The collector was listening all along: the next report, with reporting on, arrives.

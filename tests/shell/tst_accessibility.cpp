@@ -89,7 +89,7 @@ QList<Alert> &alerts()
 void drawIndexes(const QList<int> &indexes, int bankSize)
 {
     auto queue = std::make_shared<QList<int>>(indexes);
-    setRandomSource([queue, bankSize] {
+    randomReal.replace([queue, bankSize] {
         const int index = queue->isEmpty() ? 30 : queue->takeFirst();
         return (index + 0.25) / bankSize;
     });
@@ -121,28 +121,26 @@ private slots:
     void resultsAreTheWindowStatus();
 };
 
-void tst_accessibility::initTestCase()
-{
-    Accessibility::setAnnouncementObserver([](QWidget *source, const QString &text) {
-        QCOMPARE(source->window()->accessibleDescription(), text);
-        alerts().append({source->objectName(), text});
-    });
-}
+void tst_accessibility::initTestCase() {}
 
 void tst_accessibility::init()
 {
     TestSupport::resetProgram();
+    Accessibility::announced.replace([](QWidget *source, const QString &text) {
+        QCOMPARE(source->window()->accessibleDescription(), text);
+        alerts().append({source->objectName(), text});
+    });
     mGlobals.sTheFont = "Geneva";
     mGlobals.iTheFontSize = 12;
     alerts().clear();
-    setRandomSource({});
+    randomReal.restore();
 }
 
 void tst_accessibility::cleanupTestCase()
 {
     TestSupport::resetProgram();
-    setRandomSource({});
-    Accessibility::setAnnouncementObserver({});
+    randomReal.restore();
+    Accessibility::announced.restore();
 }
 
 void tst_accessibility::controlsHaveNamesAndDescriptions_data()

@@ -76,11 +76,11 @@ void tst_app::init()
 {
     TestSupport::resetProgram();
     ProbeWindow::opened = ProbeWindow::closed = 0;
-    App::setKeyFileFolder(m_keyDir.path());
+    App::keyFileFolder.replace([f = QString(m_keyDir.path())] { return f; });
     QFile::remove(m_keyDir.filePath("TalliboxKeyFile"));
-    App::setSystemKeyFile(m_systemDir.filePath("TalliboxKeyFile"));
+    App::systemKeyFile.replace([f = QString(m_systemDir.filePath("TalliboxKeyFile"))] { return f; });
     QFile::remove(m_systemDir.filePath("TalliboxKeyFile"));
-    App::setVersionQuery([] { return std::optional<qint32>(); });
+    App::versionQuery.replace([] { return std::optional<qint32>(); });
 }
 
 void tst_app::cleanup()
@@ -105,7 +105,7 @@ void tst_app::versionCheck()
 {
     QFETCH(std::optional<qint32>, version);
     QFETCH(bool, starts);
-    App::setVersionQuery([version] { return version; });
+    App::versionQuery.replace([version] { return version; });
 
     auto *app = static_cast<App *>(QCoreApplication::instance());
     QCOMPARE(app->start(), starts);

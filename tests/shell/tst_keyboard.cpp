@@ -70,7 +70,7 @@ void drawIndexes(const QList<int> &indexes, int bankSize)
 {
     auto queue = std::make_shared<QList<int>>(indexes);
     auto spare = std::make_shared<int>(0);
-    setRandomSource([queue, spare, bankSize] {
+    randomReal.replace([queue, spare, bankSize] {
         const int index = queue->isEmpty() ? 30 + (*spare)++ % 2 : queue->takeFirst();
         return (index + 0.25) / bankSize;
     });
@@ -117,13 +117,13 @@ void tst_keyboard::init()
     TestSupport::resetProgram();
     mGlobals.sTheFont = "Geneva";
     mGlobals.iTheFontSize = 12;
-    setRandomSource({});
+    randomReal.restore();
 }
 
 void tst_keyboard::cleanupTestCase()
 {
     TestSupport::resetProgram();
-    setRandomSource({});
+    randomReal.restore();
 }
 
 void tst_keyboard::setUpStartsOnTheFirstChoice()

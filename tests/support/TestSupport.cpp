@@ -25,6 +25,12 @@ QStringList &TestSupport::messagesShown()
     return m;
 }
 
+QStringList &TestSupport::windowsClosed()
+{
+    static QStringList w;
+    return w;
+}
+
 QStringList &TestSupport::reportsSent()
 {
     static QStringList r;
@@ -44,20 +50,25 @@ void TestSupport::resetProgram()
     for (ZWindow *w : Windows::openWindows())
         w->close();
     settle();
+    // Every effect real again, then the recorders below in place of sound, message boxes,
+    // reports and the record of closed windows.
+    Seams::restoreAll();
     mGlobals = {};
     Round::reset();
     // The windows say what happened; the program's flow decides which window comes next.
     Flow::install();
     // No test reads the key file of the computer it runs on; a test that wants one sets its own.
-    App::setSystemKeyFile(QCoreApplication::applicationDirPath() + "/no-system-key-file/TalliboxKeyFile");
+    App::systemKeyFile.replace([f = QString(QCoreApplication::applicationDirPath() + "/no-system-key-file/TalliboxKeyFile")] { return f; });
     soundsPlayed().clear();
     messagesShown().clear();
     reportsSent().clear();
-    setReportSender([](const QString &group, const QString &scrambled) {
+    windowsClosed().clear();
+    reportSender.replace([](const QString &group, const QString &scrambled) {
         reportsSent().append(group + ": " + mEncodeWordReverse(scrambled));
     });
-    SoundOutput::setRecorder([](const QString &name) { soundsPlayed().append(name); });
-    MessageBox::setHandler([](const QString &text) { messagesShown().append(text); });
+    SoundOutput::play.replace([](Sound &sound) { soundsPlayed().append(sound.name()); });
+    MessageBox::box.replace([](const QString &text, QWidget *) { messagesShown().append(text); });
+    ZWindow::closeStepRun.replace([](ZWindow *window) { windowsClosed().append(window->windowName()); });
 }
 
 QString TestSupport::want(const QString &blank)

@@ -9,7 +9,8 @@ namespace TestSupport
 {
 
 // Closes every open window (running close steps), drops pending deletions, and starts the
-// program state afresh. Sounds and message boxes go to the recorders below.
+// program state afresh: every seam real again, then sounds, message boxes, reports and closed
+// windows go to the recorders below.
 void resetProgram();
 
 // Sounds played since the last reset, by resource name, in order.
@@ -19,6 +20,8 @@ QStringList &messagesShown();
 // Score reports sent since the last reset, unscrambled, each as "group: record". No test
 // window ever reaches the network.
 QStringList &reportsSent();
+// The windows whose close step ran since the last reset, by name, in order.
+QStringList &windowsClosed();
 
 // Lets deferred deletions and posted events run.
 void settle();

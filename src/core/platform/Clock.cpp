@@ -1,19 +1,12 @@
 #include "core/platform/Clock.h"
 
-namespace {
-std::function<QDateTime()> &source()
-{
-    static std::function<QDateTime()> s;
-    return s;
-}
-} // namespace
+#include <QElapsedTimer>
 
-QDateTime Clock::now()
-{
-    return source() ? source()() : QDateTime::currentDateTime();
-}
+Seam<QDateTime()> Clock::now{[] { return QDateTime::currentDateTime(); }};
 
-void Clock::setNow(std::function<QDateTime()> s)
-{
-    source() = std::move(s);
-}
+Seam<qint64()> Clock::elapsedMs{[] {
+    static QElapsedTimer timer;
+    if (!timer.isValid())
+        timer.start();
+    return timer.elapsed();
+}};

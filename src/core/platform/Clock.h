@@ -1,10 +1,13 @@
 #pragma once
 
-#include <QDateTime>
-#include <functional>
+#include "core/platform/Seam.h"
 
-// "Now", replaceable by a test with a fixed moment.
-namespace Clock {
-QDateTime now();
-void setNow(std::function<QDateTime()> source); // an empty function restores the system clock
+#include <QDateTime>
+
+namespace Clock
+{
+// Now, on the wall clock (a test sets a fixed moment).
+extern Seam<QDateTime()> now;
+// Milliseconds of a clock that only goes forward, for durations (a test steps it by hand).
+extern Seam<qint64()> elapsedMs;
 } // namespace Clock

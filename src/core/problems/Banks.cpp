@@ -133,12 +133,6 @@ constexpr std::array<Problem, 71> kLongBankR =
                }});
 static_assert(fitsTheBlanks(kLongBankR));
 
-std::function<double()> &randomSource()
-{
-    static std::function<double()> source;
-    return source;
-}
-
 // Scales a random real in [0, 1) to an index from 0 to lastIndex. Rounding to the nearest
 // whole number lets the last index come up too; truncation would never give it.
 qint32 drawIndex(qint32 lastIndex)
@@ -160,17 +154,11 @@ qint32 drawLongIndex()
 
 } // namespace
 
+Seam<double()> randomReal{[] { return QRandomGenerator::global()->generateDouble(); }};
+
 double mRandomReal()
 {
-    const std::function<double()> &source = randomSource();
-    if (source)
-        return source();
-    return QRandomGenerator::global()->generateDouble();
-}
-
-void setRandomSource(std::function<double()> source)
-{
-    randomSource() = std::move(source);
+    return randomReal();
 }
 
 void mSimpleGetProb()

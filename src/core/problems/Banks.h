@@ -1,15 +1,16 @@
 #pragma once
 
+#include "core/platform/Seam.h"
+
 #include <QtGlobal>
-#include <functional>
 
 // The three fixed problem banks and their pickers. Every routine reads and writes the
 // current-problem fields of mGlobals.
 
-// Uniform random real in [0, 1) used by the pickers. A test may feed a fixed sequence;
-// an empty function restores the real, seeded generator.
+// Uniform random real in [0, 1) used by the pickers, from the seam below.
 double mRandomReal();
-void setRandomSource(std::function<double()> source);
+// Where mRandomReal draws from: the real, seeded generator, or a test's fixed sequence.
+extern Seam<double()> randomReal;
 
 // Simple division facts: indices 0..200.
 void mSimpleGetProb();

@@ -68,12 +68,6 @@ QString mEncodeWordReverse(const QString &text)
 
 namespace
 {
-ReportSender &sender()
-{
-    static ReportSender s;
-    return s;
-}
-
 // The report module's sender; without the module nothing is sent.
 void sendThroughModule(const QString &group, const QString &scrambled)
 {
@@ -90,13 +84,7 @@ void mSendScoreReport(const QString &record)
         return;
     const QString scrambled = mEncodeWordReverse(record);
     const QString &group = mGlobals.sTalliboxProgID;
-    if (sender())
-        sender()(group, scrambled);
-    else
-        sendThroughModule(group, scrambled);
+    reportSender(group, scrambled);
 }
 
-void setReportSender(ReportSender send)
-{
-    sender() = std::move(send);
-}
+Seam<void(const QString &, const QString &)> reportSender{&sendThroughModule};

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <functional>
+#include "core/platform/Seam.h"
 
 // The report of a finished round, sent to the teacher's score collector.
 
@@ -19,11 +19,10 @@ QString mBuildReportRecord(const QString &name, const QString &scoreLine, const 
 // Does nothing at all (not even open a socket) when mGlobals.bTalliboxActive is false.
 void mSendScoreReport(const QString &record);
 
-// Who sends the scrambled report to the group. By default the report module beside the
-// executable (sendReportToGroup, loaded with the first report); a program or test that links
-// the group messaging itself may hand it in. An empty function restores the default.
-using ReportSender = std::function<void(const QString &group, const QString &scrambled)>;
-void setReportSender(ReportSender send);
+// Who sends the scrambled report to the group: really the report module beside the executable
+// (sendReportToGroup, loaded with the first report); a program or test that links the group
+// messaging itself may hand that in, and a window test a recorder.
+extern Seam<void(const QString &group, const QString &scrambled)> reportSender;
 
 // The character substitution shared by the program and the collector; its own inverse.
 QString mEncodeWordReverse(const QString &text);

@@ -7,7 +7,6 @@
 #include "core/round/RoundClock.h"
 #include "core/state/Globals.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -23,12 +22,6 @@ std::optional<double> typedNumber(const QString &text)
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
-}
-
-std::function<qint64()> &monotonicClock()
-{
-    static std::function<qint64()> clock;
-    return clock;
 }
 
 QString outcomeName(Round::Outcome outcome)
@@ -83,7 +76,7 @@ Round &Round::start()
     r.m_id = QUuid::createUuid();
     r.m_kind = kindOfMode(mGlobals.mode).value_or(Problem::Kind::Simple);
     r.m_started = Clock::now();
-    r.m_shownAt = now();
+    r.m_shownAt = Clock::elapsedMs();
     return r;
 }
 
@@ -102,21 +95,6 @@ Round &Round::startPractice(const QList<Problem> &problems)
 void Round::reset()
 {
     current() = Round();
-}
-
-qint64 Round::now()
-{
-    if (monotonicClock())
-        return monotonicClock()();
-    static QElapsedTimer timer;
-    if (!timer.isValid())
-        timer.start();
-    return timer.elapsed();
-}
-
-void Round::setMonotonicClock(std::function<qint64()> clock)
-{
-    monotonicClock() = std::move(clock);
 }
 
 Problem::Kind Round::nextKind() const
@@ -143,7 +121,7 @@ Problem Round::drawProblem()
     } else {
         mLongGetProbR();
     }
-    m_shownAt = now();
+    m_shownAt = Clock::elapsedMs();
     return Problem::onScreen(kind);
 }
 
@@ -199,7 +177,7 @@ void Round::record(const Problem &problem, QStringList typed, bool right, QStrin
     a.detail.answer = std::move(typed);
     a.detail.right = right;
     a.detail.step = std::move(step);
-    a.detail.ms = qMax<qint64>(0, now() - m_shownAt);
+    a.detail.ms = qMax<qint64>(0, Clock::elapsedMs() - m_shownAt);
     m_answers.append(a);
 }
 

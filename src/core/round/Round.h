@@ -109,12 +109,8 @@ public:
     // score report carries.
     RoundDetail detail(const QString &pupil, const QString &record, const QString &host) const;
 
-    // Milliseconds of a monotonic clock; a test may replace it (empty restores the real one).
-    static void setMonotonicClock(std::function<qint64()> clock);
-
 private:
     Round() = default;
-    static qint64 now();
     void record(const Problem &problem, QStringList typed, bool right, QString step);
     void stop(Outcome outcome);
 

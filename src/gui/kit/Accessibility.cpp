@@ -3,15 +3,6 @@
 #include <QAccessible>
 #include <QWidget>
 
-namespace
-{
-std::function<void(QWidget *, const QString &)> &observer()
-{
-    static std::function<void(QWidget *, const QString &)> o;
-    return o;
-}
-} // namespace
-
 void Accessibility::describe(QWidget *control, const QString &name, const QString &description)
 {
     if (!name.isNull())
@@ -30,11 +21,7 @@ void Accessibility::announce(QWidget *source, const QString &text)
     setStatus(source->window(), text);
     QAccessibleEvent alert(source, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
-    if (observer())
-        observer()(source, text);
+    announced(source, text);
 }
 
-void Accessibility::setAnnouncementObserver(std::function<void(QWidget *, const QString &)> o)
-{
-    observer() = std::move(o);
-}
+Seam<void(QWidget *, const QString &)> Accessibility::announced{[](QWidget *, const QString &) {}};

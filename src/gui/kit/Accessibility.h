@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/platform/Seam.h"
+
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -23,7 +24,7 @@ void setStatus(QWidget *window, const QString &status);
 void announce(QWidget *source, const QString &text);
 
 // Alerts reach assistive technology only while one is listening; a test that wants to see
-// them installs an observer, which gets every announcement too (empty: none).
-void setAnnouncementObserver(std::function<void(QWidget *source, const QString &text)> observer);
+// them records them here, where every announcement goes too (really: nowhere).
+extern Seam<void(QWidget *source, const QString &text)> announced;
 
 } // namespace Accessibility

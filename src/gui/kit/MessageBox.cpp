@@ -2,26 +2,13 @@
 
 #include <QMessageBox>
 
-namespace {
-std::function<void(const QString &)> &handler()
-{
-    static std::function<void(const QString &)> h;
-    return h;
-}
-} // namespace
-
-void MessageBox::show(const QString &text, QWidget *parent)
-{
-    if (handler()) {
-        handler()(text);
-        return;
-    }
+Seam<void(const QString &, QWidget *)> MessageBox::box{[](const QString &text, QWidget *parent) {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
     box.setAccessibleName(text);
     box.exec();
-}
+}};
 
-void MessageBox::setHandler(std::function<void(const QString &)> h)
+void MessageBox::show(const QString &text, QWidget *parent)
 {
-    handler() = std::move(h);
+    box(text, parent);
 }

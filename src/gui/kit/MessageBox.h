@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/platform/Seam.h"
+
 #include <QString>
-#include <functional>
 
 class QWidget;
 
-// The program's own modal message. A test replaces it with a recorder that answers at once.
-namespace MessageBox {
+// The program's own modal message.
+namespace MessageBox
+{
 void show(const QString &text, QWidget *parent = nullptr);
-void setHandler(std::function<void(const QString &)> handler); // empty restores the real box
+// The box itself: really a modal message box; a test records the text and answers at once.
+extern Seam<void(const QString &text, QWidget *parent)> box;
 } // namespace MessageBox

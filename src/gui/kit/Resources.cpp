@@ -22,12 +22,6 @@ QString &folderOverride()
     return f;
 }
 
-std::function<void(const QString &)> &recorder()
-{
-    static std::function<void(const QString &)> r;
-    return r;
-}
-
 // Sounds loaded so far, so that they can be released while the application still exists.
 QList<std::unique_ptr<Sound> *> &loadedSounds()
 {
@@ -256,10 +250,11 @@ Sound::~Sound()
 
 void Sound::Play()
 {
-    if (recorder()) {
-        recorder()(m_name);
-        return;
-    }
+    SoundOutput::play(*this);
+}
+
+void Sound::playOnAudioOutput()
+{
     if (!m_effect)
         m_effect = createSoundEffect(m_path);
     if (m_effect)
@@ -272,10 +267,7 @@ void play(Sound *sound)
         sound->Play();
 }
 
-void SoundOutput::setRecorder(std::function<void(const QString &)> r)
-{
-    recorder() = std::move(r);
-}
+Seam<void(Sound &)> SoundOutput::play{[](Sound &sound) { sound.playOnAudioOutput(); }};
 
 QString Resources::folder()
 {

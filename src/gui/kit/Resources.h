@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/Seam.h"
+
 #include <QPixmap>
 #include <QString>
 #include <functional>
@@ -20,8 +22,10 @@ public:
 
     QString name() const { return m_name; }
     QString path() const { return m_path; }
-    // Starts the sound and returns at once.
+    // Starts the sound (through SoundOutput::play) and returns at once.
     void Play();
+    // Starts the sound on the audio output.
+    void playOnAudioOutput();
 
 private:
     QString m_name;
@@ -32,9 +36,10 @@ private:
 // Plays a sound if there is one; a missing sound is silent.
 void play(Sound *sound);
 
-// Where sounds go. A test installs a recorder that notes the name of each sound played.
-namespace SoundOutput {
-void setRecorder(std::function<void(const QString &)> recorder); // empty restores real audio
+// Where sounds go: really the audio output; a test records the name of each sound played.
+namespace SoundOutput
+{
+extern Seam<void(Sound &)> play;
 }
 
 // The resource catalogue: pictures, sounds and help texts read from the "Resources" folder

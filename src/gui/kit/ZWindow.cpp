@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTimer>
 
+Seam<void(ZWindow *)> ZWindow::closeStepRun{[](ZWindow *) {}};
+
 ZWindow::ZWindow(QWidget *parent) : QMainWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -78,6 +80,7 @@ void ZWindow::closeEvent(QCloseEvent *event)
         for (QTimer *t : findChildren<QTimer *>())
             t->stop();
         Event_Close();
+        closeStepRun(this);
     }
     event->accept();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/Seam.h"
+
 #include <QList>
 #include <QMainWindow>
 
@@ -36,6 +38,9 @@ public:
 
     // True once the close step has run; the instance is then being discarded.
     bool isClosed() const { return m_closed; }
+
+    // Told of every window whose close step has run (really: nobody; a test records them).
+    static Seam<void(ZWindow *window)> closeStepRun;
 
 protected:
     // Window decorations: a minimise button always; a close box only where the design has one.

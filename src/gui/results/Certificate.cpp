@@ -25,12 +25,6 @@ std::unique_ptr<QPagedPaintDevice> printDialog()
     return std::unique_ptr<QPagedPaintDevice>(open ? open() : nullptr);
 }
 
-Certificate::PrinterProvider &provider()
-{
-    static Certificate::PrinterProvider p;
-    return p;
-}
-
 void drawPicture(QPainter &p, const QPixmap *picture, qreal left, qreal top)
 {
     if (!picture)
@@ -90,7 +84,7 @@ void Certificate::paint(QPagedPaintDevice &page, const CertificateData &data)
 
 bool Certificate::print(const CertificateData &data)
 {
-    std::unique_ptr<QPagedPaintDevice> page = provider() ? provider()() : printDialog();
+    std::unique_ptr<QPagedPaintDevice> page = printer();
     if (!page)
         return false;
     paint(*page, data);
@@ -98,7 +92,4 @@ bool Certificate::print(const CertificateData &data)
     return true;
 }
 
-void Certificate::setPrinterProvider(PrinterProvider p)
-{
-    provider() = std::move(p);
-}
+Seam<std::unique_ptr<QPagedPaintDevice>()> Certificate::printer{&printDialog};

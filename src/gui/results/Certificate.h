@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/Seam.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -29,11 +31,9 @@ void paint(QPagedPaintDevice &page, const CertificateData &data);
 // Opens the system print dialog and prints the certificate; false when cancelled.
 bool print(const CertificateData &data);
 
-// Where print() gets its page from. The provider returns the surface of the page to print on,
-// or nullptr when the user cancelled; the page is printed when the surface is released.
-// The default opens the system print dialog; a test hands out a PDF writer instead.
-// An empty function restores the default.
-using PrinterProvider = std::function<std::unique_ptr<QPagedPaintDevice>()>;
-void setPrinterProvider(PrinterProvider provider);
+// Where print() gets its page from: the surface of the page to print on, or nullptr when the
+// user cancelled; the page is printed when the surface is released. Really the system print
+// dialog; a test hands out a PDF writer instead.
+extern Seam<std::unique_ptr<QPagedPaintDevice>()> printer;
 
 } // namespace Certificate

@@ -24,12 +24,6 @@ constexpr int kWidth = 487;
 constexpr int kShort = 197;
 constexpr int kNameSection = 302;
 
-int &closeSteps()
-{
-    static int n = 0;
-    return n;
-}
-
 } // namespace
 
 EndGame::EndGame()
@@ -105,11 +99,6 @@ EndGame::EndGame()
     connect(PushButton4, &QPushButton::clicked, this, &EndGame::PushButton4_Action);
     connect(BevelButton2, &QPushButton::clicked, this, &EndGame::BevelButton2_Action);
     connect(BevelButton3, &QPushButton::clicked, this, &EndGame::BevelButton3_Action);
-}
-
-int EndGame::closeStepsRun()
-{
-    return closeSteps();
 }
 
 void EndGame::Event_Open()
@@ -197,7 +186,6 @@ void EndGame::BevelButton3_Action()
 
 void EndGame::Event_Close()
 {
-    ++closeSteps();
     if (mGlobals.bTalliboxActive)
         mSendScoreReport(mBuildReportRecord(EditField1->text(), m_results.scoreLine(),
                                             m_results.practiceLine(), m_results.timeLine(), m_dateLine));

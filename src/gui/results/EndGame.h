@@ -41,9 +41,6 @@ public:
     QPushButton *PushButton3;
     QPushButton *PushButton4;
 
-    // How many times a results window has run its close step in this run; the tests check
-    // that every way of closing runs it exactly once.
-    static int closeStepsRun();
 
 signals:
     // "Again": the set-up window comes next.

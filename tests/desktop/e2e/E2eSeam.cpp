@@ -76,8 +76,8 @@ bool printProblems(const QString &plan)
 // Runs as the application object is made, before the program's own start-up.
 void useTheFixedFeed()
 {
-    setRandomSource(fixedFeed);
-    App::setSystemKeyFile(QCoreApplication::applicationDirPath() + "/no-system-key-file/TalliboxKeyFile");
+    randomReal.replace(fixedFeed);
+    App::systemKeyFile.replace([f = QString(QCoreApplication::applicationDirPath() + "/no-system-key-file/TalliboxKeyFile")] { return f; });
     const QStringList args = QCoreApplication::arguments();
     const qsizetype at = args.indexOf(QStringLiteral("--print-problems"));
     if (at < 0)
