@@ -5,7 +5,6 @@
 #include "FuzzInput.h"
 #include "core/report/ScoreReport.h"
 
-
 namespace
 {
 

@@ -2,8 +2,8 @@
 // show that their work is bounded: a huge key file is refused after its first 64 KiB line, and
 // a datagram costs the same however many senders have been heard. Prints one line per case.
 
-#include "net/EasyUDPSocket.h"
 #include "core/report/KeyFile.h"
+#include "net/EasyUDPSocket.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -21,6 +21,8 @@ packages=(
   python3 dpkg-dev file desktop-file-utils appstream python3-debian
   # hardening checks: clang for libFuzzer and the sanitizers
   clang libclang-rt-14-dev
+  # the formatting check of the test command (scripts/check-format.sh)
+  clang-format
   # the start-up benchmark (bench/run.sh): its X map watcher and the file-open trace
   libxcb1-dev strace
 )

@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+# Every C++ file formatted as .clang-format says, or the run fails at once.
+bash scripts/check-format.sh
 bash scripts/build.sh
 ctest --preset default -j"$(nproc)"
 

@@ -1,7 +1,7 @@
 #include "net/GroupReport.h"
 
-#include "net/EasyUDPSocket.h"
 #include "core/report/ScoreReport.h"
+#include "net/EasyUDPSocket.h"
 
 void sendReportToGroup(const QString &group, const QString &scrambled)
 {

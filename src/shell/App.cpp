@@ -2,17 +2,17 @@
 #include "shell/Flow.h"
 
 #include "core/platform/BuildConfig.h"
-#include "gui/kit/Fonts.h"
+#include "core/report/KeyFile.h"
 #include "core/state/Globals.h"
-#include "gui/kit/Menu.h"
-#include "gui/kit/MessageBox.h"
-#include "gui/kit/Windows.h"
-#include "gui/setup/chooseLevel.h"
 #include "gui/info/wAbout.h"
 #include "gui/info/wEdGoals.h"
 #include "gui/info/wHelp.h"
-#include "core/report/KeyFile.h"
+#include "gui/kit/Fonts.h"
+#include "gui/kit/Menu.h"
+#include "gui/kit/MessageBox.h"
 #include "gui/kit/Resources.h"
+#include "gui/kit/Windows.h"
+#include "gui/setup/chooseLevel.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,9 +1,9 @@
 // The round as a unit without windows: what it hands out, how it scores and counts, what it
 // records of every answer, when it is over, and the result lines it produces.
 #include "core/platform/Clock.h"
-#include "core/state/Globals.h"
-#include "core/round/Round.h"
 #include "core/problems/Banks.h"
+#include "core/round/Round.h"
+#include "core/state/Globals.h"
 
 #include <QtTest>
 
@@ -54,10 +54,7 @@ private slots:
         Clock::now.replace([] { return kStart; });
         randomReal.restore();
     }
-    void cleanupTestCase()
-    {
-        Seams::restoreAll();
-    }
+    void cleanupTestCase() { Seams::restoreAll(); }
 
     void startTakesTheSettingsAndAFreshId()
     {

@@ -1,5 +1,5 @@
-#include "core/state/Globals.h"
 #include "core/round/RoundClock.h"
+#include "core/state/Globals.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
+#include "core/report/ScoreReport.h"
 #include "core/state/Globals.h"
 #include "net/EasyUDPSocket.h"
-#include "core/report/ScoreReport.h"
 
 #include <QSet>
 #include <QTest>

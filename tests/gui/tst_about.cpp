@@ -1,14 +1,14 @@
 #include "LinkDriver.h"
-#include "support/UrlRecorder.h"
-#include "shell/App.h"
 #include "core/platform/BuildConfig.h"
 #include "core/state/Globals.h"
-#include "gui/kit/Windows.h"
-#include "gui/kit/LinkLabel.h"
 #include "gui/info/wAbout.h"
 #include "gui/kit/Canvas.h"
+#include "gui/kit/LinkLabel.h"
 #include "gui/kit/Resources.h"
+#include "gui/kit/Windows.h"
+#include "shell/App.h"
 #include "support/TestSupport.h"
+#include "support/UrlRecorder.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "core/state/Globals.h"
-#include "gui/kit/Windows.h"
-#include "gui/setup/chooseLevel.h"
 #include "gui/drills/MainWindow.h"
 #include "gui/drills/MainWindow2.h"
 #include "gui/drills/MainWindow3.h"
+#include "gui/kit/Windows.h"
+#include "gui/setup/chooseLevel.h"
 #include "support/TestSupport.h"
 
 #include <QAccessible>

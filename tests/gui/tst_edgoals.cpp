@@ -1,6 +1,6 @@
-#include "shell/App.h"
-#include "gui/kit/Windows.h"
 #include "gui/info/wEdGoals.h"
+#include "gui/kit/Windows.h"
+#include "shell/App.h"
 #include "support/TestSupport.h"
 
 #include <QPlainTextEdit>

@@ -1,14 +1,14 @@
-#include "shell/App.h"
 #include "core/platform/Clock.h"
-#include "core/state/Globals.h"
-#include "gui/kit/Menu.h"
-#include "gui/kit/Windows.h"
-#include "gui/setup/chooseLevel.h"
-#include "gui/info/wHelp.h"
 #include "core/report/ScoreReport.h"
+#include "core/state/Globals.h"
+#include "gui/info/wHelp.h"
+#include "gui/kit/Menu.h"
 #include "gui/kit/Resources.h"
+#include "gui/kit/Windows.h"
 #include "gui/results/Certificate.h"
 #include "gui/results/EndGame.h"
+#include "gui/setup/chooseLevel.h"
+#include "shell/App.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -172,7 +172,8 @@ void tst_endgame::opensWithTheResults_data()
     QTest::newRow("remainders, over an hour")
         << RoundState{"longwremainders", true, 60, 75, 5, 0, 1} << "You scored 60 out of 75 questions"
         << "practicing long division with remainders." << true << "Your time was 1:00:05.";
-    QTest::newRow("clock off") << RoundState{"simple", false, 3, 20, 0, 0, 0} << "You scored 3 out of 20 questions"
+    QTest::newRow("clock off") << RoundState{"simple", false, 3, 20, 0, 0, 0}
+                               << "You scored 3 out of 20 questions"
                                << "practicing simple division." << false << "Your time was __ seconds.";
     QTest::newRow("unknown kind keeps the first text")
         << RoundState{"", true, 0, 10, 5, 2, 0} << "You scored 0 out of 10 questions"

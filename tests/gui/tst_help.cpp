@@ -7,8 +7,8 @@
 #include "gui/kit/Resources.h"
 #include "gui/kit/Windows.h"
 #include "shell/App.h"
-#include "support/UrlRecorder.h"
 #include "support/TestSupport.h"
+#include "support/UrlRecorder.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

@@ -1,12 +1,12 @@
-#include "shell/App.h"
-#include "core/state/Globals.h"
-#include "gui/kit/Menu.h"
-#include "gui/kit/Windows.h"
-#include "gui/setup/chooseLevel.h"
-#include "gui/drills/MainWindow.h"
 #include "core/problems/Banks.h"
+#include "core/state/Globals.h"
+#include "gui/drills/MainWindow.h"
+#include "gui/kit/Menu.h"
 #include "gui/kit/Resources.h"
+#include "gui/kit/Windows.h"
 #include "gui/results/EndGame.h"
+#include "gui/setup/chooseLevel.h"
+#include "shell/App.h"
 #include "support/TestSupport.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
-#include "shell/App.h"
-#include "gui/kit/Windows.h"
-#include "gui/setup/chooseLevel.h"
 #include "gui/drills/MainWindow.h"
 #include "gui/kit/Resources.h"
+#include "gui/kit/Windows.h"
+#include "gui/setup/chooseLevel.h"
+#include "shell/App.h"
 
 #include <QDir>
 #include <QFile>

@@ -134,8 +134,14 @@ void tst_resources::writeWav(const QString &name)
     // A 16-bit mono PCM file of 10 silent samples.
     QByteArray data(20, '\0');
     QByteArray wav;
-    auto le32 = [&wav](quint32 v) { for (int i = 0; i < 4; ++i) wav.append(char((v >> (8 * i)) & 0xff)); };
-    auto le16 = [&wav](quint16 v) { wav.append(char(v & 0xff)); wav.append(char(v >> 8)); };
+    auto le32 = [&wav](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            wav.append(char((v >> (8 * i)) & 0xff));
+    };
+    auto le16 = [&wav](quint16 v) {
+        wav.append(char(v & 0xff));
+        wav.append(char(v >> 8));
+    };
     wav.append("RIFF");
     le32(36 + data.size());
     wav.append("WAVEfmt ");

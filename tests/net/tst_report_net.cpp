@@ -1,7 +1,7 @@
+#include "core/report/ScoreReport.h"
 #include "core/state/Globals.h"
 #include "net/EasyUDPSocket.h"
 #include "net/GroupReport.h"
-#include "core/report/ScoreReport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,8 +1,6 @@
-#include "gui/kit/Accessibility.h"
 #include "core/platform/BuildConfig.h"
+#include "core/problems/Banks.h"
 #include "core/state/Globals.h"
-#include "gui/kit/Windows.h"
-#include "gui/setup/chooseLevel.h"
 #include "gui/drills/LongDivisionWindow.h"
 #include "gui/drills/MainWindow.h"
 #include "gui/drills/MainWindow2.h"
@@ -12,8 +10,10 @@
 #include "gui/info/wAbout.h"
 #include "gui/info/wEdGoals.h"
 #include "gui/info/wHelp.h"
-#include "core/problems/Banks.h"
+#include "gui/kit/Accessibility.h"
+#include "gui/kit/Windows.h"
 #include "gui/results/EndGame.h"
+#include "gui/setup/chooseLevel.h"
 #include "support/TestSupport.h"
 
 #include <QAccessible>

@@ -58,7 +58,8 @@ void TestSupport::resetProgram()
     // The windows say what happened; the program's flow decides which window comes next.
     Flow::install();
     // No test reads the key file of the computer it runs on; a test that wants one sets its own.
-    App::systemKeyFile.replace([f = QString(QCoreApplication::applicationDirPath() + "/no-system-key-file/TalliboxKeyFile")] { return f; });
+    App::systemKeyFile.replace([f = QString(QCoreApplication::applicationDirPath() +
+                                            "/no-system-key-file/TalliboxKeyFile")] { return f; });
     soundsPlayed().clear();
     messagesShown().clear();
     reportsSent().clear();

@@ -2,8 +2,8 @@
 // every round, and prints them (and, if asked, appends them to a CSV file).
 
 #include "collector/Collector.h"
-#include "core/platform/BuildConfig.h"
 #include "collector/ReportFormat.h"
+#include "core/platform/BuildConfig.h"
 #include "core/report/KeyFile.h"
 #include "core/report/ScoreReport.h"
 

@@ -29,21 +29,21 @@ struct ProblemDetail {
 };
 
 struct RoundDetail {
-    QUuid id;                  // fresh for every round
-    QString app;               // the program's version
-    QString host;              // the computer's host name
-    QString pupil;             // the name as typed, "" if none
-    QString kind;              // "simple", "long" or "longwremainders"
-    bool clock = false;        // the round clock ran
-    QDateTime started;         // with the offset from UTC
+    QUuid id;           // fresh for every round
+    QString app;        // the program's version
+    QString host;       // the computer's host name
+    QString pupil;      // the name as typed, "" if none
+    QString kind;       // "simple", "long" or "longwremainders"
+    bool clock = false; // the round clock ran
+    QDateTime started;  // with the offset from UTC
     QDateTime ended;
-    QString outcome;           // "finished", or "ended" when the round was ended early
-    qint32 total = 0;          // problems the round was set up with
+    QString outcome;  // "finished", or "ended" when the round was ended early
+    qint32 total = 0; // problems the round was set up with
     qint32 score = 0;
-    quint32 seconds = 0;       // on the round clock
-    QString record;            // the text the plain score report of this round carries
+    quint32 seconds = 0;           // on the round clock
+    QString record;                // the text the plain score report of this round carries
     QList<ProblemDetail> problems; // every problem asked, in order
-    bool practice = false;     // a round of the problems missed in the round before
+    bool practice = false;         // a round of the problems missed in the round before
 
     bool operator==(const RoundDetail &) const = default;
 };

@@ -2,8 +2,8 @@
 
 #include "core/platform/BuildConfig.h"
 
-#include "core/state/Globals.h"
 #include "core/platform/Module.h"
+#include "core/state/Globals.h"
 
 #include <array>
 

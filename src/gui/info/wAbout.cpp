@@ -1,11 +1,11 @@
 #include "gui/info/wAbout.h"
 
-#include "gui/kit/Accessibility.h"
 #include "core/platform/BuildConfig.h"
-#include "gui/kit/Fonts.h"
 #include "core/state/Globals.h"
-#include "gui/kit/LinkLabel.h"
+#include "gui/kit/Accessibility.h"
 #include "gui/kit/Canvas.h"
+#include "gui/kit/Fonts.h"
+#include "gui/kit/LinkLabel.h"
 #include "gui/kit/Resources.h"
 
 #include <QDesktopServices>

@@ -1,9 +1,9 @@
 #include "gui/info/wHelp.h"
 
-#include "gui/kit/Accessibility.h"
 #include "core/platform/BuildConfig.h"
-#include "gui/kit/Fonts.h"
 #include "core/state/Globals.h"
+#include "gui/kit/Accessibility.h"
+#include "gui/kit/Fonts.h"
 #include "gui/kit/LinkLabel.h"
 #include "gui/kit/ReadingArea.h"
 #include "gui/kit/Resources.h"

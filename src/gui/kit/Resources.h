@@ -45,7 +45,8 @@ extern Seam<void(Sound &)> play;
 // The resource catalogue: pictures, sounds and help texts read from the "Resources" folder
 // beside the executable's folder, each loaded on first use and cached for the whole run.
 // A missing picture is tried again at every request; a sound or a text is tried once per run.
-namespace Resources {
+namespace Resources
+{
 
 // The resource folder, or an empty string when there is none.
 QString folder();

@@ -1,8 +1,8 @@
 #include "gui/results/Certificate.h"
 
 #include "core/platform/BuildConfig.h"
-#include "gui/kit/Fonts.h"
 #include "core/platform/Module.h"
+#include "gui/kit/Fonts.h"
 #include "gui/kit/Resources.h"
 
 #include <QFontMetricsF>

@@ -10,16 +10,17 @@ class QPagedPaintDevice;
 
 // The one-page certificate of a finished round, drawn from the results window's texts.
 struct CertificateData {
-    QString name;       // the name field, as typed
-    QString dateLine;   // the date and time label
-    QString scoreLine;  // "You scored 9 out of 10 questions"
+    QString name;      // the name field, as typed
+    QString dateLine;  // the date and time label
+    QString scoreLine; // "You scored 9 out of 10 questions"
     QString practiceLine;
     QString timeLine;
     bool timerOn = false; // the time line is printed only when the clock ran
     bool perfect = false; // score equals the number of problems: the award star is drawn
 };
 
-namespace Certificate {
+namespace Certificate
+{
 
 // The text block: " ", three empty lines, name, date, empty, score, practice, [time],
 // each line ending with a line break.

@@ -41,7 +41,6 @@ public:
     QPushButton *PushButton3;
     QPushButton *PushButton4;
 
-
 signals:
     // "Again": the set-up window comes next.
     void againChosen();

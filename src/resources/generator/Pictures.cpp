@@ -161,7 +161,8 @@ QImage resultsGraphic()
     p.drawImage(0, 0, rays);
 
     // Two ribbon tails below the medal.
-    for (const auto &[side, fill] : {std::pair{-1.0, QColor(0xdc, 0xee, 0xee)}, {1.0, QColor(0xfc, 0xe5, 0xdd)}}) {
+    for (const auto &[side, fill] :
+         {std::pair{-1.0, QColor(0xdc, 0xee, 0xee)}, {1.0, QColor(0xfc, 0xe5, 0xdd)}}) {
         p.setPen(QPen(fill.darker(106), 1));
         p.setBrush(fill);
         p.drawPath(tail(centre, side, {{6, 20}, {26, 16}, {44, 80}, {33, 72}, {22, 84}}));

@@ -77,7 +77,8 @@ bool printProblems(const QString &plan)
 void useTheFixedFeed()
 {
     randomReal.replace(fixedFeed);
-    App::systemKeyFile.replace([f = QString(QCoreApplication::applicationDirPath() + "/no-system-key-file/TalliboxKeyFile")] { return f; });
+    App::systemKeyFile.replace([f = QString(QCoreApplication::applicationDirPath() +
+                                            "/no-system-key-file/TalliboxKeyFile")] { return f; });
     const QStringList args = QCoreApplication::arguments();
     const qsizetype at = args.indexOf(QStringLiteral("--print-problems"));
     if (at < 0)
