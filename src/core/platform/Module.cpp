@@ -1,13 +1,14 @@
 #include "core/platform/Module.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
+#include <QPluginLoader>
 
-QFunctionPointer moduleFunction(const QString &module, const char *function)
+QObject *moduleInstance(const QString &module)
 {
-    QLibrary library(QCoreApplication::applicationDirPath() + QLatin1Char('/') + module);
-    const QFunctionPointer entry = library.resolve(function);
-    if (!entry)
-        library.unload();
-    return entry;
+    QPluginLoader loader(QCoreApplication::applicationDirPath() + QLatin1String("/lib") + module +
+                         QLatin1String(".so"));
+    QObject *instance = loader.instance();
+    if (!instance)
+        loader.unload();
+    return instance;
 }

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
-#include <QtGlobal>
 
 // The program keeps what its first window does not need (the audio output, the print dialog,
-// the network) in modules of its own: shared libraries beside the executable, lib<name>.so,
-// loaded when first needed, so that starting the program loads none of their libraries.
+// the network) in modules of its own: Qt plugins beside the executable, lib<name>.so, each with
+// one interface (src/modules/), loaded when first needed, so that starting the program loads
+// none of their libraries.
 
-// A function of the module, or nullptr when the module is missing or is not ours (then nothing
-// of it stays loaded). A module, once loaded, stays loaded.
-QFunctionPointer moduleFunction(const QString &module, const char *function);
+// The module's root object, or nullptr when the module is missing or is not a plugin of ours.
+// A module, once loaded, stays loaded.
+QObject *moduleInstance(const QString &module);
+
+// The module's interface, or nullptr when it is missing or offers another interface.
+template <class Interface> Interface *loadModule(const QString &module)
+{
+    return qobject_cast<Interface *>(moduleInstance(module));
+}

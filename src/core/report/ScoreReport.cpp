@@ -4,6 +4,7 @@
 
 #include "core/platform/Module.h"
 #include "core/state/Globals.h"
+#include "modules/ReportOutput.h"
 
 #include <array>
 
@@ -71,10 +72,9 @@ namespace
 // The report module's sender; without the module nothing is sent.
 void sendThroughModule(const QString &group, const QString &scrambled)
 {
-    using Send = void (*)(const QString &, const QString &);
-    static const auto send = reinterpret_cast<Send>(moduleFunction("zorvadi_report", "zorvadiSendReport"));
-    if (send)
-        send(group, scrambled);
+    static ReportOutput *const output = loadModule<ReportOutput>(QStringLiteral("zorvadi_report"));
+    if (output)
+        output->sendReport(group, scrambled);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "gui/kit/Resources.h"
 
 #include "core/platform/Module.h"
+#include "modules/AudioOutput.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -225,10 +226,8 @@ struct TextCache {
 // the module the program is silent.
 QObject *createSoundEffect(const QString &path)
 {
-    using Create = QObject *(*)(const QString &);
-    static const auto create =
-        reinterpret_cast<Create>(moduleFunction("zorvadi_audio", "zorvadiCreateSoundEffect"));
-    return create ? create(path) : nullptr;
+    static AudioOutput *const output = loadModule<AudioOutput>(QStringLiteral("zorvadi_audio"));
+    return output ? output->createSoundEffect(path) : nullptr;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/platform/Module.h"
 #include "gui/kit/Fonts.h"
 #include "gui/kit/Resources.h"
+#include "modules/PrintDialog.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -20,9 +21,8 @@ constexpr int textSize = 18;
 // The system print dialog, from the print module; without the module nothing can be printed.
 std::unique_ptr<QPagedPaintDevice> printDialog()
 {
-    using Open = QPagedPaintDevice *(*)();
-    static const auto open = reinterpret_cast<Open>(moduleFunction("zorvadi_print", "zorvadiOpenPrinter"));
-    return std::unique_ptr<QPagedPaintDevice>(open ? open() : nullptr);
+    static PrintDialog *const dialog = loadModule<PrintDialog>(QStringLiteral("zorvadi_print"));
+    return std::unique_ptr<QPagedPaintDevice>(dialog ? dialog->openPrinter() : nullptr);
 }
 
 void drawPicture(QPainter &p, const QPixmap *picture, qreal left, qreal top)
