@@ -2,9 +2,9 @@
 
 #include "core/platform/BuildConfig.h"
 
-#include "core/platform/Module.h"
+#include "core/modules/Module.h"
+#include "core/modules/ReportOutput.h"
 #include "core/state/Globals.h"
-#include "modules/ReportOutput.h"
 
 #include <array>
 

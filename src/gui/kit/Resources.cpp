@@ -1,7 +1,7 @@
 #include "gui/kit/Resources.h"
 
-#include "core/platform/Module.h"
-#include "modules/AudioOutput.h"
+#include "core/modules/AudioOutput.h"
+#include "core/modules/Module.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "gui/results/Certificate.h"
 
+#include "core/modules/Module.h"
+#include "core/modules/PrintDialog.h"
 #include "core/platform/BuildConfig.h"
-#include "core/platform/Module.h"
 #include "gui/kit/Fonts.h"
 #include "gui/kit/Resources.h"
-#include "modules/PrintDialog.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>

@@ -1,7 +1,7 @@
 // The audio output of the program's sounds, built as a module of its own (zorvadi_audio) that
 // the program loads when it plays its first sound. The audio libraries are many and large, and
 // neither the start of the program nor its first window needs them.
-#include "modules/AudioOutput.h"
+#include "core/modules/AudioOutput.h"
 
 #include <QSoundEffect>
 #include <QUrl>

@@ -1,7 +1,7 @@
 // The print dialog and the printer, built as a module of their own (zorvadi_print) that the
 // program loads when the pupil first prints a certificate: neither the start of the program
 // nor its first window needs the print libraries.
-#include "modules/PrintDialog.h"
+#include "core/modules/PrintDialog.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 // The sending side of the score report, built as a module of its own (zorvadi_report) that the
 // program loads when it sends its first report: the network libraries are needed only then,
 // and only when a teacher's key file turned reporting on.
-#include "modules/ReportOutput.h"
+#include "core/modules/ReportOutput.h"
 #include "net/GroupReport.h"
 
 class ReportModule : public QObject, public ReportOutput

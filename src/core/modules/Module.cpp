@@ -1,4 +1,4 @@
-#include "core/platform/Module.h"
+#include "core/modules/Module.h"
 
 #include <QCoreApplication>
 #include <QPluginLoader>
