@@ -1,7 +1,8 @@
 """What the tests on a real X server share: running commands, ending what they start, checking
-the network namespace, laying out a program folder, and playing under xvfb-run."""
+the network namespace, laying out a program folder, and playing on an X server of their own."""
 
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -12,7 +13,6 @@ import time
 # client goes, and refuses connections meanwhile, so a play that runs programs one after another
 # could see the next one fail to reach the display.
 SERVER_ARGS = "-screen 0 1280x1024x24 -noreset"
-_plays = 0  # plays under xvfb-run so far in this process
 
 
 class Failure(Exception):
@@ -70,26 +70,55 @@ def program_folder(work, program_built, resources, name=None):
 
 
 def play_under_xvfb(script, args, timeout, env=None):
-    """Runs SCRIPT ARGS... with Python under xvfb-run and returns its exit status. Past TIMEOUT
-    seconds everything under xvfb-run (one process group of our own making: the X server, the
-    player, the program) is ended and Failure raised."""
-    global _plays
-    _plays += 1
-    # xvfb-run -a takes the first display number whose lock file is missing; two plays starting
-    # at once (the e2e and monkey tests run side by side) could both take the same one. So each
-    # play looks for a free number from a place of its own.
-    first = 100 + (os.getpid() * 16 + _plays * 7) % 800
-    process = subprocess.Popen(["xvfb-run", "-n", str(first), "-a", "-s", SERVER_ARGS, sys.executable,
-                                os.path.abspath(script), *args], env=env, start_new_session=True)
+    """Runs SCRIPT ARGS... with Python on an X server of its own (Xvfb) and returns its exit
+    status. The server picks a free display number itself (-displayfd), so plays that start at
+    the same moment (the desktop tests run side by side) never reach for the same one. Past
+    TIMEOUT seconds the player and everything it started (a process group of our own making) is
+    ended and Failure raised; the server is always stopped."""
+    server = _start_server()
     try:
-        code = process.wait(timeout=timeout)
-    except subprocess.TimeoutExpired:
-        _end_group(process, wait_first=0)
-        raise Failure(f"took longer than {timeout:g} s")
-    # xvfb-run has told its X server to stop but does not wait for it; after a failed play a
-    # program may be left as well. Whatever is left of the group we made is ended here.
-    _end_group(process, wait_first=5)
-    return code
+        player_env = dict(os.environ if env is None else env)
+        player_env["DISPLAY"] = f":{server.display}"
+        player_env.pop("XAUTHORITY", None)
+        player = subprocess.Popen([sys.executable, os.path.abspath(script), *args], env=player_env,
+                                  start_new_session=True)
+        try:
+            code = player.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            _end_group(player, wait_first=0)
+            raise Failure(f"took longer than {timeout:g} s")
+        # After a failed play a program may be left; whatever is left of its group is ended.
+        _end_group(player, wait_first=5)
+        return code
+    finally:
+        _end_group(server, wait_first=0)
+
+
+def _start_server(seconds=20):
+    """Starts Xvfb in a session of its own and waits until it says which display it took."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", *SERVER_ARGS.split()],
+                              pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, start_new_session=True)
+    os.close(write_end)
+    told = b""
+    deadline = time.monotonic() + seconds
+    try:
+        while not told.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0 or server.poll() is not None:
+                _end_group(server, wait_first=0)
+                raise Failure("the X server (Xvfb) did not start")
+            if select.select([read_end], [], [], min(left, 0.5))[0]:
+                chunk = os.read(read_end, 64)
+                if not chunk:
+                    _end_group(server, wait_first=0)
+                    raise Failure("the X server (Xvfb) did not start")
+                told += chunk
+    finally:
+        os.close(read_end)
+    server.display = int(told.strip())
+    return server
 
 
 def _wait_group(process, seconds):

@@ -4,7 +4,7 @@
 run_damaged.sh starts this inside a network namespace of its own (loopback only). For each case
 it lays out a program folder of its own (a copy of the program, no key file) whose Resources
 folder holds links to the build's files with one or two damaged files put in their place; the
-build's Resources folder is never touched. Then, under one xvfb-run, each case runs the real
+build's Resources folder is never touched. Then, on one X server of its own, each case runs the real
 program and drives it from outside:
 
   * a damaged beep (the generator's beepSnd.wav less its last byte, cut in half, declaring 4 GB
@@ -20,7 +20,7 @@ hang detectors, not measures: the limit is generous for a busy computer, and far
 The program must end with 0. Every process started here is ended by its pid.
 
     damaged_driver.py PROGRAM RESOURCES WORK_FOLDER         (run by run_damaged.sh)
-    damaged_driver.py --play CASES_FILE                     (run under xvfb-run by the above)
+    damaged_driver.py --play CASES_FILE                     (run on an X server of its own by the above)
 """
 
 import json
@@ -36,7 +36,7 @@ from desktop import Failure, only_loopback, play_under_xvfb, program_folder, run
 
 LIMIT = 5.0  # seconds a step may take before it counts as a hang
 START_WAIT = 30.0  # seconds for the first window (start-up is not what is tested here)
-PLAY_TIMEOUT = 300  # seconds for every case together under xvfb-run
+PLAY_TIMEOUT = 300  # seconds for every case together on the X server
 SET_UP = ("Zorvadi", 616, 265)  # title, content width and height
 DRILL = ("Simple Division Practice", 533)
 DRILL_FEEDBACK_HEIGHT = 384  # the drill's content with the feedback panel open
@@ -120,7 +120,7 @@ def lay_out(program_built, resources, work):
 
 
 # --------------------------------------------------------------------------------------------
-# The program on screen (inside xvfb-run)
+# The program on screen (on the X server of the play)
 
 
 def shows_text(wid, region, menu_bar):
@@ -317,7 +317,7 @@ def main(program_built, resources, work):
     os.makedirs(home, mode=0o700)
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_RUNTIME_DIR=home,
                DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(work, "no-bus"))
-    say(f"{len(cases)} cases laid out; playing under xvfb-run")
+    say(f"{len(cases)} cases laid out; playing on an X server of its own")
     code = play_under_xvfb(__file__, ["--play", cases_file], PLAY_TIMEOUT, env)
     if code != 0:
         raise Failure(f"see the lines above; the program folders are kept in {work}")

@@ -9,7 +9,7 @@ run_e2e.sh starts this inside a network namespace of its own (loopback only). It
      problem pickers fed from a fixed sequence instead of the random generator; see
      E2eSeam.cpp), so that it knows every answer;
   3. run 1, with a teacher's key file in prog/bin and tallibox listening with that key file:
-     under xvfb-run, sets up a round of 10 simple problems and answers it from the keyboard
+     on an X server of its own, sets up a round of 10 simple problems and answers it from the keyboard
      alone, two answers wrong (waiting through the feedback panel for "OK", then Return),
      types a name in the results window and chooses "Again"; plays a whole long-division round
      of 10 the same way (two wrong: Check My Work, Show Correct Answer, Continue, all by
@@ -24,7 +24,7 @@ run_e2e.sh starts this inside a network namespace of its own (loopback only). It
 Every wait has a time limit, and every process started here is ended by its pid.
 
     e2e_driver.py PROGRAM TALLIBOX RESOURCES WORK_FOLDER     (run by run_e2e.sh)
-    e2e_driver.py --play RUN PROGRAM PROBLEMS_FILE LOG       (run under xvfb-run by the above)
+    e2e_driver.py --play RUN PROGRAM PROBLEMS_FILE LOG       (run on an X server of its own by the above)
 """
 
 import os
@@ -38,7 +38,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from desktop import Failure, only_loopback, play_under_xvfb, program_folder, run, say, stop  # noqa: E402
 
 GROUP = "e2e-classroom-7"
-PLAY_TIMEOUT = 150  # seconds for one whole run under xvfb-run
+PLAY_TIMEOUT = 150  # seconds for one whole run on the X server
 WAIT = 15  # seconds for a window to appear or change
 FEEDBACK_WAIT = 4.6  # "OK" is offered 4 s after a wrong simple answer
 
@@ -89,7 +89,7 @@ def problems(program, plan):
 
 
 # --------------------------------------------------------------------------------------------
-# The program on screen (inside xvfb-run)
+# The program on screen (on the X server of the play)
 
 
 class Screen:
@@ -337,7 +337,7 @@ def records(path, expected, wait):
 
 def play_under_x(run_name, program, problems_file, work):
     log = os.path.join(work, run_name + ".log")
-    say(f"{run_name}: playing under xvfb-run")
+    say(f"{run_name}: playing on an X server of its own")
     try:
         code = play_under_xvfb(__file__, ["--play", run_name, program, problems_file, log], PLAY_TIMEOUT)
     except Failure as e:

@@ -3,7 +3,7 @@
 
 run_monkey.sh starts this inside a network namespace of its own (loopback only). It lays out a
 program folder of its own (a copy of the program, no key file, so reporting stays off) and runs
-the stream under xvfb-run:
+the stream on an X server of its own:
 
   * clicks at random points inside the program's windows (never on the results window's
     "Quit", which would end the program early);
@@ -25,7 +25,7 @@ The stream is random but seeded: the seed is printed first, and MONKEY_SEED=<see
 same stream again (timing may still differ a little). MONKEY_SECONDS sets how long it plays.
 
     monkey.py PROGRAM RESOURCES WORK_FOLDER          (run by run_monkey.sh)
-    monkey.py --play PROGRAM LOG SEED SECONDS         (run under xvfb-run by the above)
+    monkey.py --play PROGRAM LOG SEED SECONDS         (run on an X server of its own by the above)
 """
 
 import os

@@ -3,7 +3,7 @@
 
 run_wayland.sh starts this inside a network namespace of its own (loopback only). It lays out a
 program folder of its own (a copy of the program, links to its modules and its Resources, and no
-key file) and then, under xvfb-run:
+key file) and then, on an X server of its own:
 
   1. starts weston with its own XDG_RUNTIME_DIR (a fresh temporary folder) and its own socket
      name. weston draws into a window of the X server, and takes its keyboard from there: its
@@ -28,7 +28,7 @@ Where weston is not installed or cannot start, the test is skipped with a line s
 Every wait has a time limit, and weston and the program are ended by their pids.
 
     wayland_smoke.py PROGRAM RESOURCES DESKTOP_FILE WORK_FOLDER   (run by run_wayland.sh)
-    wayland_smoke.py --play PROGRAM DESKTOP_FILE WORK_FOLDER      (under xvfb-run, by the above)
+    wayland_smoke.py --play PROGRAM DESKTOP_FILE WORK_FOLDER      (on an X server of its own, by the above)
 """
 
 import os
@@ -146,7 +146,7 @@ def read_log(path, log, offset):
 
 
 # --------------------------------------------------------------------------------------------
-# Under xvfb-run: weston, the program, Ctrl+Q
+# On the X server of the play: weston, the program, Ctrl+Q
 
 
 def start_weston(runtime, socket, log_path):
@@ -276,7 +276,7 @@ def main(program_built, resources, desktop_file, work):
     if code == SKIPPED:
         return 0
     if code != 0:
-        raise Failure(f"the play under xvfb-run failed ({code}; see {work})")
+        raise Failure(f"the play on its X server failed ({code}; see {work})")
     say(f"PASS: Zorvadi on Wayland in {time.monotonic() - started:.1f} s")
     shutil.rmtree(work, ignore_errors=True)
     return 0
