@@ -209,6 +209,9 @@ bool Store::connect(QString *problem)
         mDb.close();
         return false;
     }
+    // A store opened to read cannot write even by mistake.
+    if (!isWriter() && !query.exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY")))
+        return fail(query.lastError());
     return true;
 }
 

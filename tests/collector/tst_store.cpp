@@ -1325,6 +1325,16 @@ void tst_store::postgresTwoCollectors()
         QTest::qWait(10);
     QCOMPARE(outcome, Outcome::Stored);
 
+    // A class board beside them reads, and never stores.
+    const std::unique_ptr<Store> board = Store::open(location, &problem, Store::Access::Read);
+    QVERIFY2(board, qPrintable(problem));
+    QVERIFY(!board->isWriter());
+    QCOMPARE(board->storeRound(StoreSamples::round(112, 2), StoreSamples::arrival(112), &problem),
+             Outcome::Failed);
+    QCOMPARE(problem, "the store " + location + " is open for reading only");
+    QCOMPARE(board->storeReport("Ann", inA, &problem), Outcome::Failed);
+    QVERIFY(board->round(round.id, &problem));
+
     Raw raw(location);
     QCOMPARE(raw.number("SELECT COUNT(*) FROM rounds"), 1);
     QCOMPARE(raw.number("SELECT COUNT(*) FROM problems"), 6);
