@@ -11,6 +11,8 @@ packages=(
   libsodium-dev
   # running: platform plugins, a sans face for the windows, sound output
   qt6-qpa-plugins fonts-dejavu-core libpulse0 gstreamer1.0-plugins-base
+  # tallibox's store: Qt's SQLite and PostgreSQL drivers
+  libqt6sql6-sqlite libqt6sql6-psql
   # tests: a virtual X server and a driver for it, screenshots, PDF tools, network namespaces
   xvfb xauth xdotool x11-utils imagemagick poppler-utils iproute2 util-linux
   # the Wayland test: a Wayland compositor and Qt's Wayland platform plugin
@@ -25,6 +27,8 @@ packages=(
   clang-format
   # the start-up benchmark (bench/run.sh): its X map watcher and the file-open trace
   libxcb1-dev strace
+  # the store's tests: a PostgreSQL server of their own; the store benchmark: the sqlite3 shell
+  postgresql sqlite3
 )
 
 missing=()

@@ -104,7 +104,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
 depends=$(field Depends)
 for dependency in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6printsupport6 qt6-qpa-plugins \
-                  fonts-dejavu-core; do
+                  fonts-dejavu-core libqt6sql6-sqlite; do
     case ", $depends," in
         *", $dependency "* | *", $dependency,"*) ;;
         *) fail "Depends lacks $dependency: $depends" ;;
