@@ -13,6 +13,11 @@ namespace
 {
 int socketsCreated = 0;
 
+// The largest packet arrives as five datagrams one after the other; the usual receive buffer of
+// a socket (about 208 KiB on Linux) would drop the last of them before the event loop reads the
+// first.
+constexpr int receiveBufferBytes = 1024 * 1024;
+
 // The multicast hash spreads names over 2^24 bins.
 constexpr qint32 hashBins = 16777216;
 
@@ -90,6 +95,7 @@ void EasyUDPSocket::Bind(qint32 port)
     const bool bound = mSocket->bind(QHostAddress::AnyIPv4, quint16(port),
                                      QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint);
     raiseUnlessRaised(!bound);
+    mSocket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, receiveBufferBytes);
     mSocket->setSocketOption(QAbstractSocket::MulticastLoopbackOption, 1);
     mSocket->setSocketOption(QAbstractSocket::MulticastTtlOption, 255);
 }
@@ -112,6 +118,11 @@ void EasyUDPSocket::Unregister(const QString &group)
 
 void EasyUDPSocket::SendMessageToGroup(const QString &group, qint32 command, const QString &data)
 {
+    SendMessageToGroup(group, command, data.toUtf8());
+}
+
+void EasyUDPSocket::SendMessageToGroup(const QString &group, qint32 command, const QByteArray &data)
+{
     if (!isBound())
         return;
     sendPacket(HashGroupNameToIP(group), command, data);
@@ -119,10 +130,10 @@ void EasyUDPSocket::SendMessageToGroup(const QString &group, qint32 command, con
 
 void EasyUDPSocket::SendMessageToIndividual(const QString &address, qint32 command, const QString &data)
 {
-    sendPacket(address, command, data);
+    sendPacket(address, command, data.toUtf8());
 }
 
-void EasyUDPSocket::sendPacket(const QString &address, qint32 command, const QString &data)
+void EasyUDPSocket::sendPacket(const QString &address, qint32 command, const QByteArray &data)
 {
     // An unbound platform socket would bind itself on the first write; we never let it.
     if (!isBound())
@@ -134,9 +145,15 @@ void EasyUDPSocket::sendPacket(const QString &address, qint32 command, const QSt
         emit Error(QAbstractSocket::HostNotFoundError);
         return;
     }
-    const QByteArray packet = CreatePacket(command, data.toUtf8());
-    const qint64 sent = mSocket->writeDatagram(packet, destination, mSocket->localPort());
-    raiseUnlessRaised(sent != packet.size());
+    // A receiver takes the datagrams of one sender as one stream of bytes, so a packet too large
+    // for one datagram goes as consecutive ones, none sent after a failed one.
+    for (const QByteArray &datagram : Framing::datagrams(CreatePacket(command, data))) {
+        const qint64 sent = mSocket->writeDatagram(datagram, destination, mSocket->localPort());
+        if (sent != datagram.size()) {
+            raiseUnlessRaised(true);
+            return;
+        }
+    }
 }
 
 void EasyUDPSocket::close()
@@ -233,8 +250,23 @@ void EasyUDPSocket::drainIncoming()
 
 void EasyUDPSocket::feedDatagram(const QString &sender, const QByteArray &bytes)
 {
-    mBuffers.add(sender, bytes);
+    feedDatagram(sender, bytes, Framing::monotonicMs());
+}
+
+void EasyUDPSocket::feedDatagram(const QString &sender, const QByteArray &bytes, qint64 nowMs)
+{
+    mBuffers.add(sender, bytes, nowMs);
     ProcessData();
+}
+
+void EasyUDPSocket::setReceiveLimits(const Framing::Limits &limits)
+{
+    mBuffers = Framing::Reassembler(limits);
+}
+
+qsizetype EasyUDPSocket::heldBytes() const
+{
+    return mBuffers.heldBytes();
 }
 
 qsizetype EasyUDPSocket::bufferedBytes(const QString &sender) const

@@ -1,7 +1,7 @@
+#include "core/report/ScoreReport.h"
 #include "core/state/Globals.h"
 #include "net/EasyUDPSocket.h"
 #include "net/GroupReport.h"
-#include "core/report/ScoreReport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -117,6 +117,8 @@ private slots:
     void individualMessagesNeedADottedAddress();
     void failedBindSendsNothing();
     void unboundSocketSendsNothing();
+    void largePacketsGoAsSeveralDatagrams_data();
+    void largePacketsGoAsSeveralDatagrams();
 
     void reportReachesTheCollector();
     void reportGoesOutThroughTheModule();
@@ -241,6 +243,45 @@ void tst_report_net::unboundSocketSendsNothing()
     QVERIFY(!socket.isBound());
     QCOMPARE(socket.boundPort(), quint16(0));
     QCOMPARE(errors.size(), 0);
+}
+
+void tst_report_net::largePacketsGoAsSeveralDatagrams_data()
+{
+    QTest::addColumn<int>("dataBytes");
+    QTest::addColumn<bool>("asText");
+    QTest::newRow("one full datagram") << int(Framing::maxDatagramBytes - 8) << false;
+    QTest::newRow("one byte more: two datagrams") << int(Framing::maxDatagramBytes - 7) << false;
+    QTest::newRow("the largest packet: five datagrams") << Framing::maxPacketBytes - 8 << false;
+    QTest::newRow("text of 150,000 bytes") << 150000 << true;
+}
+
+// A packet larger than one datagram goes as several, and arrives whole, once.
+void tst_report_net::largePacketsGoAsSeveralDatagrams()
+{
+    QFETCH(int, dataBytes);
+    QFETCH(bool, asText);
+    EasyUDPSocket receiver;
+    EasyUDPSocket sender;
+    QSignalSpy received(&receiver, &EasyUDPSocket::ReceivedMessage);
+    QSignalSpy errors(&sender, &EasyUDPSocket::Error);
+    receiver.Bind(5573);
+    sender.Bind(5573);
+    QVERIFY(receiver.isBound() && sender.isBound());
+    receiver.Register(group);
+    QByteArray data(dataBytes, Qt::Uninitialized);
+    for (int i = 0; i < dataBytes; ++i)
+        data[i] = asText ? char('a' + i % 26) : char(i * 131 % 256);
+    if (asText)
+        sender.SendMessageToGroup(group, reportCommand, QString::fromLatin1(data));
+    else
+        sender.SendMessageToGroup(group, 511, data);
+    QVERIFY(received.wait(10000));
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.first().at(1).toInt(), asText ? reportCommand : 511);
+    QCOMPARE(received.first().at(2).toByteArray(), data);
+    QCOMPARE(errors.size(), 0);
+    QVERIFY(!received.wait(300)); // a waiting window, not a timing check: nothing more came
+    QCOMPARE(receiver.bufferedSenders(), 0);
 }
 
 void tst_report_net::reportReachesTheCollector()

@@ -25,7 +25,6 @@ namespace
 // Exit codes: the command line was wrong, or the collector could not start.
 constexpr int exitCannotStart = 1;
 constexpr int exitUsage = 2;
-constexpr qsizetype shortestGroupName = 5;
 
 const char *const description = R"(Collects the score reports of Zorvadi.
 
