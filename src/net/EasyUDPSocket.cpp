@@ -105,7 +105,11 @@ void EasyUDPSocket::Register(const QString &group)
     if (!isBound())
         return;
     mErrorRaised = false;
-    raiseUnlessRaised(!mSocket->joinMulticastGroup(QHostAddress(HashGroupNameToIP(group))));
+    const QHostAddress address(HashGroupNameToIP(group));
+    const bool joined = mSocket->joinMulticastGroup(address);
+    if (joined)
+        mJoined.insert(address);
+    raiseUnlessRaised(!joined);
 }
 
 void EasyUDPSocket::Unregister(const QString &group)
@@ -113,7 +117,14 @@ void EasyUDPSocket::Unregister(const QString &group)
     if (!isBound())
         return;
     mErrorRaised = false;
-    raiseUnlessRaised(!mSocket->leaveMulticastGroup(QHostAddress(HashGroupNameToIP(group))));
+    const QHostAddress address(HashGroupNameToIP(group));
+    mJoined.remove(address);
+    raiseUnlessRaised(!mSocket->leaveMulticastGroup(address));
+}
+
+void EasyUDPSocket::setGroupFilter(bool on)
+{
+    mGroupFilter = on;
 }
 
 void EasyUDPSocket::SendMessageToGroup(const QString &group, qint32 command, const QString &data)
@@ -160,6 +171,7 @@ void EasyUDPSocket::close()
 {
     endWait();
     mSocket->close(); // leaves every group
+    mJoined.clear();
 }
 
 void EasyUDPSocket::raiseUnlessRaised(bool failed)
@@ -226,6 +238,8 @@ void EasyUDPSocket::readPendingDatagrams()
         const QNetworkDatagram datagram = mSocket->receiveDatagram();
         if (!datagram.isValid())
             break;
+        if (mGroupFilter && !mJoined.contains(datagram.destinationAddress()))
+            continue;
         mIncoming.append({dottedSender(datagram.senderAddress()), datagram.data()});
     }
     // The platform socket does not signal again while its signal is being handled, so the

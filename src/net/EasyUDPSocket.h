@@ -3,9 +3,11 @@
 #include "core/report/Framing.h"
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 
 class QEventLoop;
@@ -68,6 +70,11 @@ public:
     // One packet: total length and command as big-endian 32-bit integers, then the data.
     static QByteArray CreatePacket(qint32 command, const QByteArray &data);
 
+    // Takes only datagrams sent to a group this socket joined (their destination address), so
+    // that two collectors on one computer, each in its own group, do not hear each other's
+    // groups, nor datagrams sent to this computer alone. Off unless set.
+    void setGroupFilter(bool on);
+
     // The receiving side, fed with the bytes of one datagram and the sender's dotted address, at
     // a time on Framing::monotonicMs()'s clock (now when not given). Arriving datagrams come
     // through here; tests feed it directly.
@@ -109,6 +116,9 @@ private:
     bool mDrainQueued = false;
     // Each sender's bytes, framed into messages.
     Framing::Reassembler mBuffers;
+    // The group addresses joined, and whether only datagrams sent to them are taken.
+    QSet<QHostAddress> mJoined;
+    bool mGroupFilter = false;
     QByteArray mCommandResponse;
     qint32 mHashBins = 0;
     QString mMessageFrom;

@@ -119,6 +119,7 @@ private slots:
     void unboundSocketSendsNothing();
     void largePacketsGoAsSeveralDatagrams_data();
     void largePacketsGoAsSeveralDatagrams();
+    void groupFilterTakesOnlyItsOwnGroups();
 
     void reportReachesTheCollector();
     void reportGoesOutThroughTheModule();
@@ -282,6 +283,43 @@ void tst_report_net::largePacketsGoAsSeveralDatagrams()
     QCOMPARE(errors.size(), 0);
     QVERIFY(!received.wait(300)); // a waiting window, not a timing check: nothing more came
     QCOMPARE(receiver.bufferedSenders(), 0);
+}
+
+// Every socket bound to the port hears every group joined on the computer; with the filter, a
+// socket takes only what was sent to a group it joined itself.
+void tst_report_net::groupFilterTakesOnlyItsOwnGroups()
+{
+    EasyUDPSocket inA, inB, unfiltered, sender;
+    inA.setGroupFilter(true);
+    inB.setGroupFilter(true);
+    QSignalSpy toA(&inA, &EasyUDPSocket::ReceivedMessage);
+    QSignalSpy toB(&inB, &EasyUDPSocket::ReceivedMessage);
+    QSignalSpy toUnfiltered(&unfiltered, &EasyUDPSocket::ReceivedMessage);
+    for (EasyUDPSocket *s : {&inA, &inB, &unfiltered, &sender})
+        s->Bind(5574);
+    inA.Register("group A room");
+    inB.Register("group B room");
+    unfiltered.Register("group A room");
+    QVERIFY(inA.isBound() && inB.isBound() && unfiltered.isBound() && sender.isBound());
+
+    sender.SendMessageToGroup("group A room", 510, "for A");
+    sender.SendMessageToGroup("group B room", 510, "for B");
+    // Sent last: once the unfiltered socket has it, every socket has had all three.
+    sender.SendMessageToGroup("group A room", 510, "last");
+    while (toUnfiltered.size() < 3)
+        QVERIFY(toUnfiltered.wait(10000));
+    QCoreApplication::processEvents();
+
+    const auto texts = [](const QSignalSpy &spy) {
+        QStringList got;
+        for (const QList<QVariant> &message : spy)
+            got << QString::fromUtf8(message.at(2).toByteArray());
+        return got;
+    };
+    QCOMPARE(texts(toA), QStringList({"for A", "last"}));
+    QCOMPARE(texts(toB), QStringList({"for B"}));
+    // Without the filter, a socket joined to A alone hears B's group too.
+    QCOMPARE(texts(toUnfiltered), QStringList({"for A", "for B", "last"}));
 }
 
 void tst_report_net::reportReachesTheCollector()
