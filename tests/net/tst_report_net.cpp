@@ -372,7 +372,7 @@ void tst_report_net::collectorReadsTheKeyFile()
     QTemporaryDir dir;
     QFile key(dir.filePath("TalliboxKeyFile"));
     QVERIFY(key.open(QIODevice::WriteOnly));
-    key.write("Tallibox key file\r\nroom 12b\r\nignored\r\n");
+    key.write("Tallibox key file\r\nroom 12b\r\nthe passphrase of room 12b\r\nignored\r\n");
     key.close();
     Collector collector;
     QVERIFY2(collector.start({"--key-file", key.fileName()}), collector.err.constData());
@@ -388,13 +388,14 @@ void tst_report_net::collectorReadsTheKeyFile()
 void tst_report_net::collectorReadsKeyFilesAsTheyAreSaved_data()
 {
     QTest::addColumn<QByteArray>("contents");
-    const QString text = "Tallibox key file\r\nroom 12b\r\nignored\r\n";
+    const QString text = "Tallibox key file\r\nroom 12b\r\nthe passphrase of room 12b\r\nignored\r\n";
     const auto encoded = [&text](QStringEncoder::Encoding encoding, bool mark) {
         QStringEncoder encoder(encoding,
                                mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
         return QByteArray(encoder(text));
     };
-    QTest::newRow("CR line ends") << QByteArray("Tallibox key file\rroom 12b\rignored\r");
+    QTest::newRow("CR line ends") << QByteArray(
+        "Tallibox key file\rroom 12b\rthe passphrase of room 12b\rignored\r");
     QTest::newRow("UTF-8 with a byte-order mark") << encoded(QStringEncoder::Utf8, true);
     QTest::newRow("UTF-16LE with a byte-order mark") << encoded(QStringEncoder::Utf16LE, true);
     QTest::newRow("UTF-16BE with a byte-order mark") << encoded(QStringEncoder::Utf16BE, true);
@@ -413,6 +414,9 @@ void tst_report_net::collectorReadsKeyFilesAsTheyAreSaved()
     Collector collector;
     QVERIFY2(collector.start({"--key-file", key.fileName()}), collector.err.constData());
     QVERIFY2(collector.err.contains("\"room 12b\""), collector.err.constData());
+    // Line 3 was read as the passphrase, in this encoding too.
+    QVERIFY2(collector.err.contains("private reports are opened with the class passphrase"),
+             collector.err.constData());
 
     mGlobals.bTalliboxActive = true;
     mGlobals.sTalliboxProgID = "room 12b";
@@ -478,7 +482,10 @@ void tst_report_net::hostileReportIsMadeHarmless()
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QByteArray contents = csv.readAll();
     const QByteArray receivedAt = line.left(line.indexOf(' '));
+    // In the file, the escape character is written as text, so that showing the file on a
+    // terminal cannot drive it.
     QString quoted = u'\'' + record;
+    quoted.replace(QChar(0x1b), QStringLiteral("\\x1b"));
     quoted.replace(u'"', QStringLiteral("\"\""));
     QCOMPARE(contents,
              "received at,sender,record\r\n" + receivedAt + ",127.0.0.1,\"" + quoted.toUtf8() + "\"\r\n");
