@@ -125,7 +125,7 @@ bool CsvFile::append(const QByteArray &bytes, QString *problem)
             const int error = written < 0 ? errno : EIO;
             // Cut back what a short write left: the file ends with a whole row.
             [[maybe_unused]] const int cut = ::ftruncate(m_fd, info.st_size);
-            return fail(problem, QStringLiteral("cannot write to %1 (%2)").arg(m_path, errorText(error)));
+            return fail(problem, errorText(error));
         }
         done += written;
     }

@@ -161,7 +161,7 @@ void tst_csvfile::aRowIsWrittenWholeOrNotAtAll()
     std::signal(SIGXFSZ, previous);
 
     QCOMPARE(refused, RoundSink::Outcome::Failed);
-    QVERIFY2(problem.startsWith("cannot write to " + path + " (File too large)"), qPrintable(problem));
+    QCOMPARE(problem, QString("File too large"));
     QCOMPARE(after, header);
     QCOMPARE(file->storeReport(record, arrival, &problem), RoundSink::Outcome::Stored);
     QCOMPARE(contents(path), header + "2026-05-03T10:16:50+02:00,10.0.0.5," + record.toUtf8() + "\r\n");

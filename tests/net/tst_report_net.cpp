@@ -123,6 +123,7 @@ private slots:
 
     void reportReachesTheCollector();
     void reportGoesOutThroughTheModule();
+    void reportWithTheLongestNameArrivesWhole();
     void collectorReadsTheKeyFile();
     void collectorReadsKeyFilesAsTheyAreSaved_data();
     void collectorReadsKeyFilesAsTheyAreSaved();
@@ -364,6 +365,21 @@ void tst_report_net::reportGoesOutThroughTheModule()
     const int socketsBefore = EasyUDPSocket::createdCount();
     mSendScoreReport(record);
     QCOMPARE(EasyUDPSocket::createdCount(), socketsBefore);
+    checkLine(collector.nextLine(10000), "127.0.0.1", record);
+}
+
+// The results window's name field holds 32,767 characters: a report with that name is larger than
+// one datagram, and still arrives whole, through the report module as Zorvadi sends it.
+void tst_report_net::reportWithTheLongestNameArrivesWhole()
+{
+    Collector collector;
+    QVERIFY2(collector.start({"--group", group}), collector.err.constData());
+    setReportSender({});
+    mGlobals.bTalliboxActive = true;
+    mGlobals.sTalliboxProgID = group;
+    const QString record = sampleRecord(QString(32767, QChar(0x20ac)));
+    QVERIFY(mEncodeWordReverse(record).toUtf8().size() > 65507);
+    mSendScoreReport(record);
     checkLine(collector.nextLine(10000), "127.0.0.1", record);
 }
 
