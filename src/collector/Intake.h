@@ -41,7 +41,7 @@ public:
     static constexpr qint64 refusalNoteMs = 60000;
     // Reports waiting for a failing sink, at most; past either bound new ones are lost, counted.
     static constexpr qsizetype maxWaiting = 1000;
-    static constexpr qsizetype maxWaitingBytes = 32 * 1024 * 1024;
+    static constexpr qsizetype maxWaitingBytes = 16 * 1024 * 1024;
 
     // key may be null (no class passphrase): round details are then not read, and said so once.
     // The sinks are asked in order; the first is the one that knows repeats.

@@ -68,8 +68,10 @@ key file without the passphrase) then receives nothing it can read; tallibox
 says so once. Private reports that cannot be opened or read are dropped and
 counted.
 
-Every report is kept before it is printed: by default in the SQLite file
-%1;
+Every report is kept before it is printed, by default in the SQLite file
+
+    %1
+
 --db FILE keeps them in another SQLite file, --db postgresql://USER@HOST/NAME
 in a PostgreSQL database. Zorvadi sends each private report three times: it
 is kept and printed once. Only one tallibox at a time keeps reports in one
