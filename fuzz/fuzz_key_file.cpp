@@ -8,6 +8,12 @@
 // lines, line 2 well-formed UTF-8 (RFC 3629) or UTF-16 and not cut in the middle of a unit. The
 // id never holds a line feed, and a file of any size is read without delay.
 //
+// The whole key (readTalliboxKey): line 3 starts after line 2's line end (after CR alone, a CR LF
+// there is one line end) and ends as line 2 does. A key file is refused when it has no id, is not
+// text, names a group of fewer than 5 UTF-16 units, or has a line 3 longer than 64 KiB, not text
+// (a NUL, not well-formed, cut in a unit), or of 1 to 11 characters (code points); otherwise the
+// group is the id and the passphrase line 3 when it is not empty.
+//
 // Input: first byte 'R' unpacks the rest as (count: 3 bytes, byte) runs, so a short input can
 // make a file of up to 192 KiB with lines longer than 64 KiB (the reader never reads past its
 // second line, so a larger file would show nothing more); anything else is the file.
@@ -68,6 +74,9 @@ struct Units {
 struct Lines {
     qsizetype line2Begin = 0, line2End = 0;
     bool line2Ended = false;
+    bool hasLine3 = false;
+    qsizetype line3Begin = 0, line3End = 0;
+    bool line3Ended = false;
 };
 
 RULE std::optional<Lines> plainLines(const Units &u)
@@ -90,11 +99,28 @@ RULE std::optional<Lines> plainLines(const Units &u)
     while (end < n && u[end] != '\n' && !(crAlone && u[end] == '\r'))
         ++end;
     lines.line2Ended = end < n;
+    const qsizetype line2LineEnd = end;
     if (!crAlone && end > lines.line2Begin && u[end - 1] == '\r')
         --end;
     lines.line2End = end;
     if ((lines.line2End - lines.line2Begin) * width > longestLine)
         return std::nullopt;
+    if (!lines.line2Ended)
+        return lines;
+    qsizetype next = line2LineEnd + 1;
+    if (crAlone && u[line2LineEnd] == '\r' && next < n && u[next] == '\n')
+        ++next;
+    if (next >= n)
+        return lines;
+    lines.hasLine3 = true;
+    lines.line3Begin = next;
+    end = next;
+    while (end < n && u[end] != '\n' && !(crAlone && u[end] == '\r'))
+        ++end;
+    lines.line3Ended = end < n;
+    if (!crAlone && end > next && u[end - 1] == '\r')
+        --end;
+    lines.line3End = end;
     return lines;
 }
 
@@ -155,6 +181,10 @@ RULE bool wellFormedUtf16(const Units &u, qsizetype from, qsizetype to)
 struct Expected {
     QString id;
     bool text = false;
+    bool hasLine3 = false;
+    bool line3TooLong = false;
+    QString line3;
+    bool line3Text = true;
 };
 
 RULE std::optional<Expected> plainRule(const QByteArray &file)
@@ -206,7 +236,38 @@ RULE std::optional<Expected> plainRule(const QByteArray &file)
         const bool cutShort = (file.size() - skip) % 2 != 0 && !lines->line2Ended;
         x.text = x.text && wellFormedUtf16(u, from, to) && !cutShort;
     }
+    x.hasLine3 = lines->hasLine3;
+    if (!x.hasLine3)
+        return x;
+    const qsizetype from3 = lines->line3Begin, to3 = lines->line3End;
+    x.line3TooLong = (to3 - from3) * width > longestLine;
+    if (x.line3TooLong)
+        return x;
+    for (qsizetype i = from3; i < to3; ++i)
+        x.line3Text = x.line3Text && u[i] != 0;
+    if (width == 1) {
+        QByteArray bytes;
+        for (qsizetype i = from3; i < to3; ++i)
+            bytes += char(u[i]);
+        x.line3 = QString::fromUtf8(bytes);
+        x.line3Text = x.line3Text && wellFormedUtf8(u, from3, to3);
+    } else {
+        for (qsizetype i = from3; i < to3; ++i)
+            x.line3 += QChar(char16_t(u[i]));
+        const bool cutShort = (file.size() - skip) % 2 != 0 && !lines->line3Ended;
+        x.line3Text = x.line3Text && wellFormedUtf16(u, from3, to3) && !cutShort;
+    }
     return x;
+}
+
+// Characters: a high surrogate followed by a low one is one character.
+RULE qsizetype characters(const QString &text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++count)
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+    return count;
 }
 
 } // namespace
@@ -236,5 +297,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                group ? "read" : "none", expected && expected->text ? "text" : "no text");
     if (group)
         FUZZ_CHECK(*group == *id, "the group is not the id");
+
+    using Refusal = TalliboxKey::Refusal;
+    const TalliboxKey key = readTalliboxKey(path);
+    Refusal refusal = Refusal::None;
+    if (!expected)
+        refusal = Refusal::NoGroup;
+    else if (!expected->text)
+        refusal = Refusal::NotText;
+    else if (expected->id.size() < 5)
+        refusal = Refusal::GroupTooShort;
+    else if (expected->line3TooLong)
+        refusal = Refusal::PassphraseTooLong;
+    else if (!expected->line3Text)
+        refusal = Refusal::NotText;
+    else if (!expected->line3.isEmpty() && characters(expected->line3) < 12)
+        refusal = Refusal::PassphraseTooShort;
+    FUZZ_CHECK(key.refusal == refusal, "key refused as %d, the rule %d", int(key.refusal), int(refusal));
+    if (refusal == Refusal::None) {
+        FUZZ_CHECK(key.group == *group, "the key's group is not the group");
+        FUZZ_CHECK(key.passphrase.has_value() == !expected->line3.isEmpty(), "passphrase %s, the rule %s",
+                   key.passphrase ? "read" : "none", expected->line3.isEmpty() ? "none" : "line 3");
+        if (key.passphrase)
+            FUZZ_CHECK(*key.passphrase == expected->line3, "the passphrase is not line 3");
+    }
     return 0;
 }

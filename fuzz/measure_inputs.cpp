@@ -1,6 +1,7 @@
 // Times the key file reader and the receiving side of the group socket on hostile inputs, to
-// show that their work is bounded: a huge key file is refused after its first 64 KiB line, and
-// a datagram costs the same however many senders have been heard. Prints one line per case.
+// show that their work is bounded: a huge key file is refused after its first 64 KiB line, a
+// datagram costs the same however many senders have been heard, and what senders leave
+// unfinished stays within its bound however many there are. Prints one line per case.
 
 #include "core/report/KeyFile.h"
 #include "net/EasyUDPSocket.h"
@@ -85,9 +86,24 @@ int main(int argc, char **argv)
         timer.restart();
         for (int i = 0; i < 1000; ++i)
             socket.feedDatagram(QStringLiteral("192.168.0.1"), EasyUDPSocket::CreatePacket(510, "report"));
-        std::printf("receiving, %6d senders with a partial packet: %8.3f us each; then a report: %8.3f us\n",
-                    crowd, perSender, double(timer.nsecsElapsed()) / 1e3 / 1000);
+        std::printf("receiving, %6d senders with a partial packet: %8.3f us each; then a report: %8.3f us; "
+                    "%lld senders hold %lld bytes\n",
+                    crowd, perSender, double(timer.nsecsElapsed()) / 1e3 / 1000,
+                    (long long)socket.bufferedSenders(), (long long)socket.heldBytes());
     }
+
+    // The largest start each sender can leave: a full datagram of a packet of 256 KiB.
+    QByteArray start = EasyUDPSocket::CreatePacket(511, QByteArray(EasyUDPSocket::maxBufferBytes - 8, 's'));
+    start.truncate(65507);
+    const long rssBefore = maxRssKiB();
+    timer.restart();
+    for (int i = 0; i < 20000; ++i)
+        socket.feedDatagram(sender(200000 + i), start);
+    std::printf(
+        "receiving,  20000 senders with a full datagram's start each: %8.3f us each; %lld senders hold "
+        "%lld bytes; peak memory grew %ld KiB\n",
+        double(timer.nsecsElapsed()) / 1e3 / 20000, (long long)socket.bufferedSenders(),
+        (long long)socket.heldBytes(), maxRssKiB() - rssBefore);
     std::printf("messages raised: %ld, senders holding bytes: %lld, peak memory %ld KiB\n", raised,
                 (long long)socket.bufferedSenders(), maxRssKiB());
     return 0;

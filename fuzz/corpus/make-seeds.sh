@@ -12,9 +12,10 @@ seed() { # seed <target> <name> <printf format...>
     printf "$@" >"$out/$target/$name"
 }
 
-# udp_receive: mode, awaited command, datagrams the wait lasts, then records of sender, kind
-# (0x40: a header is added, its command the byte after the bytes; 0x80: repeated, the count in
-# the next byte), length (2), bytes.
+# udp_receive: mode (0x01: a wait; 0x02: a bound of 20,000 held bytes), awaited command,
+# datagrams the wait lasts, then records of sender (bits 0-2; bits 3-7: 50 ms steps before it
+# arrives), kind (0x40: a header is added, its command the byte after the bytes; 0x80: repeated,
+# the count in the next byte), length (2), bytes.
 seed udp_receive one-report '\x00\x00\x00''\x00\x40\x00\x03abc\xfe'
 seed udp_receive split-between-senders \
     '\x00\x00\x00''\x00\x00\x00\x05\x00\x00\x00\x0b\x00''\x01\x00\x00\x05\x00\x00\x00\x09\x00''\x00\x00\x00\x06\x00\x00\x07abc''\x01\x00\x00\x04\x00\x03xy'
@@ -27,6 +28,13 @@ seed udp_receive impossible-lengths \
     '\x00\x00\x00''\x03\x00\x00\x08\x00\x00\x00\x04\x00\x00\x00\x01''\x04\x00\x00\x08\x7f\xff\xff\xff\x00\x00\x00\x01''\x05\x00\x00\x08\xff\xff\xff\xf8\x00\x00\x00\x01''\x03\x40\x00\x02ok\x01'
 seed udp_receive many-tiny-packets '\x00\x00\x00''\x06\xc0\x00\x00\x03\xff'
 z16='zzzzzzzzzzzzzzzz'
+seed udp_receive forged-start-then-reports \
+    '\x00\x00\x00''\x01\x00\x00\x04\x00\x01\x00\x00''\x01\x40\x00\x03abc\xfe''\x01\x40\x00\x03def\xfe'
+seed udp_receive stale-after-a-second \
+    '\x00\x00\x00''\x02\x00\x00\x05\x00\x00\x00\x20\x00''\xaa\x00\x00\x04\x00\x00\x00\x09''\x02\x40\x00\x02ok\x07'
+seed udp_receive within-a-second \
+    '\x00\x00\x00''\x02\x00\x00\x05\x00\x00\x00\x0a\x00''\x9a\x00\x00\x05\x00\x00\x07hi'
+seed udp_receive bounded-senders "\\x02\\x00\\x00$(for s in 0 1 2 3 4 5 6 7; do printf '\\x0%s\\x80\\x00\\x10\\x00\\x01\\x00\\x00zzzzzzzzzzzz\\xff' "$s"; done)\\x01\\x40\\x00\\x02ok\\x07"
 seed udp_receive largest-packet "\\x00\\x00\\x00\\x07\\x00\\x00\\x08\\x00\\x01\\x00\\x00\\x00\\x00\\x01\\xfe$(for _ in $(seq 17); do printf '\\x07\\x80\\x00\\x10%s\\xff' "$z16"; done)"
 
 # group_address and scrambler: first byte even = UTF-8 text, odd = UTF-16 code units.
@@ -64,3 +72,9 @@ seed key_file utf16le-no-mark 'k\x00\n\x00r\x00\xe4\x00m\x00\n\x00'
 seed key_file utf16be-no-mark-odd '\x00k\x00\n\x00r\x00o\x00m\x001'
 seed key_file nul-in-line-2 'key\nro\x00om\n'
 seed key_file bad-utf8 'key\nr\xed\xa0\x80\xc3\n'
+seed key_file passphrase 'key\nclassroom12\nFenster 7 Gr\xc3\xbcn\n'
+seed key_file short-passphrase 'key\nclassroom12\nshort\n'
+seed key_file cr-then-crlf-passphrase 'key\rroom12\r\npassphrase12\r'
+seed key_file empty-line-3 'key\r\nroom12\r\n\r\nmore'
+seed key_file utf16le-passphrase '\xff\xfek\x00\n\x00r\x00o\x00o\x00m\x001\x00\n\x00\xba\x03\xb1\x03\xbb\x03\xcc\x03x\x00x\x00x\x00x\x00x\x00x\x00x\x00x\x00'
+seed key_file long-third-line 'R\x00\x00\x03k\x00\x00\x01\n\x00\x00\x06g\x00\x00\x01\n\x01\x00\x00p'

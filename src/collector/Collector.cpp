@@ -1,23 +1,9 @@
 #include "collector/Collector.h"
 
-#include "collector/ReportFormat.h"
-#include "core/report/ScoreReport.h"
+#include "collector/Intake.h"
 
 #include <QAbstractSocket>
-#include <QDateTime>
-#include <QFile>
 #include <QMetaEnum>
-#include <cstdio>
-
-namespace
-{
-void writeOut(FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
-}
-} // namespace
 
 QString socketErrorName(int code)
 {
@@ -25,11 +11,14 @@ QString socketErrorName(int code)
     return name ? QString::fromLatin1(name) : QStringLiteral("error %1").arg(code);
 }
 
-Collector::Collector(const QString &group, quint16 port, QFile *csv, QObject *parent)
-    : QObject(parent), mGroup(group), mPort(port), mCsv(csv)
+Collector::Collector(const QString &group, quint16 port, Intake *intake, QObject *parent)
+    : QObject(parent), mIntake(intake), mGroup(group), mPort(port)
 {
+    mSocket.setGroupFilter(true);
+    mTicks.setInterval(1000);
     connect(&mSocket, &EasyUDPSocket::ReceivedMessage, this, &Collector::onMessage);
     connect(&mSocket, &EasyUDPSocket::Error, this, &Collector::onError);
+    connect(&mTicks, &QTimer::timeout, this, &Collector::tick);
 }
 
 QString Collector::groupAddress() const
@@ -59,34 +48,30 @@ bool Collector::start(QString &problem)
     return true;
 }
 
+void Collector::feedDatagram(const QString &sender, const QByteArray &bytes)
+{
+    mSocket.feedDatagram(sender, bytes);
+}
+
 void Collector::onError(int code)
 {
     mLastError = code;
     mErrorSeen = true;
     if (mStarted)
-        writeOut(
-            stderr,
-            QStringLiteral("tallibox: network error (%1); still listening.\n").arg(socketErrorName(code)));
+        mIntake->note(QStringLiteral("network error (%1); still listening.").arg(socketErrorName(code)));
 }
 
 void Collector::onMessage(const QString &fromAddress, qint32 command, const QByteArray &data)
 {
-    if (command != reportCommand)
-        return;
-    const QString record = mEncodeWordReverse(QString::fromUtf8(data));
-    const QString when = ReportFormat::receivedAt(QDateTime::currentDateTime());
+    mIntake->receive(fromAddress, command, data);
+    tick();
+}
 
-    // Stored first, so that a report on the screen is already in the file.
-    if (mCsv) {
-        const QByteArray row = ReportFormat::csvRow({when, fromAddress, record}).toUtf8();
-        const bool written = mCsv->write(row) == row.size() && mCsv->flush();
-        if (!written && !mCsvFailed) {
-            mCsvFailed = true;
-            writeOut(stderr,
-                     QStringLiteral("tallibox: cannot write to %1 (%2); reports still go to the screen.\n")
-                         .arg(ReportFormat::terminalSafe(mCsv->fileName()),
-                              ReportFormat::terminalSafe(mCsv->errorString())));
-        }
-    }
-    writeOut(stdout, ReportFormat::reportLine(when, fromAddress, record) + u'\n');
+void Collector::tick()
+{
+    mIntake->tick();
+    if (mIntake->needsTicks() && !mTicks.isActive())
+        mTicks.start();
+    else if (!mIntake->needsTicks())
+        mTicks.stop();
 }

@@ -4,34 +4,41 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
-class QFile;
+class Intake;
 
-// Listens in one group for score reports and writes each one out: a line on standard output
-// and, when a CSV file is given, a row in it. It never sends anything.
+// Listens in one group and hands every whole message to the intake. It takes only datagrams sent
+// to its own group, so that collectors of different groups on one computer keep apart, and never
+// sends anything.
 class Collector : public QObject
 {
     Q_OBJECT
 public:
-    // csv may be null; it must stay open for the life of the collector.
-    Collector(const QString &group, quint16 port, QFile *csv, QObject *parent = nullptr);
+    Collector(const QString &group, quint16 port, Intake *intake, QObject *parent = nullptr);
 
     // Binds the port and joins the group; on failure says why in problem.
     bool start(QString &problem);
     QString groupAddress() const;
 
+    // A datagram as the network brings it, from a sender's dotted address; arriving datagrams go
+    // through here, and tests feed it directly (nothing needs to be bound).
+    void feedDatagram(const QString &sender, const QByteArray &bytes);
+
 private:
     void onMessage(const QString &fromAddress, qint32 command, const QByteArray &data);
     void onError(int code);
+    void tick();
 
     EasyUDPSocket mSocket;
+    Intake *mIntake;
     QString mGroup;
     quint16 mPort;
-    QFile *mCsv;
+    // Runs while the intake has something to do later: a retry, a note held back.
+    QTimer mTicks;
     int mLastError = 0;
     bool mErrorSeen = false;
     bool mStarted = false;
-    bool mCsvFailed = false;
 };
 
 // The name of a socket error code, for messages.

@@ -12,6 +12,11 @@
 namespace
 {
 
+// The largest packet arrives as five datagrams one after the other; the usual receive buffer of
+// a socket (about 208 KiB on Linux) would drop the last of them before the event loop reads the
+// first.
+constexpr int receiveBufferBytes = 1024 * 1024;
+
 // The multicast hash spreads names over 2^24 bins.
 constexpr qint32 hashBins = 16777216;
 
@@ -86,6 +91,7 @@ void EasyUDPSocket::Bind(qint32 port)
     const bool bound = mSocket->bind(QHostAddress::AnyIPv4, quint16(port),
                                      QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint);
     raiseUnlessRaised(!bound);
+    mSocket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, receiveBufferBytes);
     mSocket->setSocketOption(QAbstractSocket::MulticastLoopbackOption, 1);
     mSocket->setSocketOption(QAbstractSocket::MulticastTtlOption, 255);
 }
@@ -95,7 +101,11 @@ void EasyUDPSocket::Register(const QString &group)
     if (!isBound())
         return;
     mErrorRaised = false;
-    raiseUnlessRaised(!mSocket->joinMulticastGroup(QHostAddress(HashGroupNameToIP(group))));
+    const QHostAddress address(HashGroupNameToIP(group));
+    const bool joined = mSocket->joinMulticastGroup(address);
+    if (joined)
+        mJoined.insert(address);
+    raiseUnlessRaised(!joined);
 }
 
 void EasyUDPSocket::Unregister(const QString &group)
@@ -103,10 +113,22 @@ void EasyUDPSocket::Unregister(const QString &group)
     if (!isBound())
         return;
     mErrorRaised = false;
-    raiseUnlessRaised(!mSocket->leaveMulticastGroup(QHostAddress(HashGroupNameToIP(group))));
+    const QHostAddress address(HashGroupNameToIP(group));
+    mJoined.remove(address);
+    raiseUnlessRaised(!mSocket->leaveMulticastGroup(address));
+}
+
+void EasyUDPSocket::setGroupFilter(bool on)
+{
+    mGroupFilter = on;
 }
 
 void EasyUDPSocket::SendMessageToGroup(const QString &group, qint32 command, const QString &data)
+{
+    SendMessageToGroup(group, command, data.toUtf8());
+}
+
+void EasyUDPSocket::SendMessageToGroup(const QString &group, qint32 command, const QByteArray &data)
 {
     if (!isBound())
         return;
@@ -115,10 +137,10 @@ void EasyUDPSocket::SendMessageToGroup(const QString &group, qint32 command, con
 
 void EasyUDPSocket::SendMessageToIndividual(const QString &address, qint32 command, const QString &data)
 {
-    sendPacket(address, command, data);
+    sendPacket(address, command, data.toUtf8());
 }
 
-void EasyUDPSocket::sendPacket(const QString &address, qint32 command, const QString &data)
+void EasyUDPSocket::sendPacket(const QString &address, qint32 command, const QByteArray &data)
 {
     // An unbound platform socket would bind itself on the first write; we never let it.
     if (!isBound())
@@ -130,15 +152,22 @@ void EasyUDPSocket::sendPacket(const QString &address, qint32 command, const QSt
         emit Error(QAbstractSocket::HostNotFoundError);
         return;
     }
-    const QByteArray packet = CreatePacket(command, data.toUtf8());
-    const qint64 sent = mSocket->writeDatagram(packet, destination, mSocket->localPort());
-    raiseUnlessRaised(sent != packet.size());
+    // A receiver takes the datagrams of one sender as one stream of bytes, so a packet too large
+    // for one datagram goes as consecutive ones, none sent after a failed one.
+    for (const QByteArray &datagram : Framing::datagrams(CreatePacket(command, data))) {
+        const qint64 sent = mSocket->writeDatagram(datagram, destination, mSocket->localPort());
+        if (sent != datagram.size()) {
+            raiseUnlessRaised(true);
+            return;
+        }
+    }
 }
 
 void EasyUDPSocket::close()
 {
     endWait();
     mSocket->close(); // leaves every group
+    mJoined.clear();
 }
 
 void EasyUDPSocket::raiseUnlessRaised(bool failed)
@@ -205,6 +234,8 @@ void EasyUDPSocket::readPendingDatagrams()
         const QNetworkDatagram datagram = mSocket->receiveDatagram();
         if (!datagram.isValid())
             break;
+        if (mGroupFilter && !mJoined.contains(datagram.destinationAddress()))
+            continue;
         mIncoming.append({dottedSender(datagram.senderAddress()), datagram.data()});
     }
     // The platform socket does not signal again while its signal is being handled, so the
@@ -229,8 +260,23 @@ void EasyUDPSocket::drainIncoming()
 
 void EasyUDPSocket::feedDatagram(const QString &sender, const QByteArray &bytes)
 {
-    mBuffers.add(sender, bytes);
+    feedDatagram(sender, bytes, Framing::monotonicMs());
+}
+
+void EasyUDPSocket::feedDatagram(const QString &sender, const QByteArray &bytes, qint64 nowMs)
+{
+    mBuffers.add(sender, bytes, nowMs);
     ProcessData();
+}
+
+void EasyUDPSocket::setReceiveLimits(const Framing::Limits &limits)
+{
+    mBuffers = Framing::Reassembler(limits);
+}
+
+qsizetype EasyUDPSocket::heldBytes() const
+{
+    return mBuffers.heldBytes();
 }
 
 qsizetype EasyUDPSocket::bufferedBytes(const QString &sender) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/report/Framing.h"
 #include "core/report/RoundDetailBody.h"
 
 #include <QByteArray>
@@ -27,6 +28,8 @@ public:
     static constexpr qsizetype overheadBytes = 1 + nonceBytes + tagBytes;
     // The largest data open() reads: the largest body, sealed.
     static constexpr qsizetype maxSealedBytes = RoundDetailBody::maxBytes + overheadBytes;
+    static_assert(Framing::headerBytes + maxSealedBytes <= Framing::maxPacketBytes,
+                  "the largest sealed detail must fit the largest packet a receiver takes");
 
     enum class Refusal {
         None,

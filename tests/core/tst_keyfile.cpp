@@ -33,6 +33,8 @@ QString writeKeyFile(const QTemporaryDir &dir, const QByteArray &contents)
 }
 } // namespace
 
+Q_DECLARE_METATYPE(TalliboxKey::Refusal)
+
 // The key file decides whether finished rounds are reported: line 2 is the group name.
 class tst_keyfile : public QObject
 {
@@ -45,6 +47,10 @@ private slots:
     void missingFileGivesNothing();
     void directoryInPlaceOfFileGivesNothing();
     void unreadableFileGivesNothing();
+
+    void keyWithPassphrase_data();
+    void keyWithPassphrase();
+    void keyRefusesWhatIsNoKeyFile();
 };
 
 void tst_keyfile::programId_data()
@@ -234,6 +240,170 @@ void tst_keyfile::unreadableFileGivesNothing()
     f.close();
     f.setPermissions(QFileDevice::Permissions());
     QVERIFY(!readTalliboxProgramId(f.fileName()));
+}
+
+using Refusal = TalliboxKey::Refusal;
+
+void tst_keyfile::keyWithPassphrase_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<Refusal>("refusal");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("passphrase"); // empty: none
+
+    const auto LE = QSysInfo::LittleEndian, BE = QSysInfo::BigEndian;
+    const QString twelve = "passphrase12";
+    const qsizetype most = 64 * 1024;
+
+    // Without a line 3 a key file means what it always did.
+    QTest::newRow("two lines") << QByteArray("key\nroom12\n") << Refusal::None << "room12"
+                               << "";
+    QTest::newRow("two lines, no final line end") << QByteArray("key\nroom12") << Refusal::None << "room12"
+                                                  << "";
+    QTest::newRow("empty line 3 is none") << QByteArray("key\nroom12\n\n") << Refusal::None << "room12"
+                                          << "";
+    QTest::newRow("empty line 3 with CR LF is none")
+        << QByteArray("key\r\nroom12\r\n\r\nmore\r\n") << Refusal::None << "room12"
+        << "";
+    QTest::newRow("empty line 3 with CR alone is none")
+        << QByteArray("key\rroom12\r\r") << Refusal::None << "room12"
+        << "";
+
+    // Line 3 is the passphrase as it stands: blanks and letter case are kept.
+    QTest::newRow("passphrase") << QByteArray("key\nclassroom12\nFenster 7 Gr\xc3\xbcn\n") << Refusal::None
+                                << "classroom12" << QStringLiteral("Fenster 7 Grün");
+    QTest::newRow("blanks kept") << QByteArray("key\nroom12\n  Pass Phrase \n") << Refusal::None << "room12"
+                                 << "  Pass Phrase ";
+    QTest::newRow("no final line end")
+        << ("key\nroom12\n" + twelve.toUtf8()) << Refusal::None << "room12" << twelve;
+    QTest::newRow("line 4 ignored") << ("key\nroom12\n" + twelve.toUtf8() + "\nshort\n\0\xff")
+                                    << Refusal::None << "room12" << twelve;
+    QTest::newRow("CR LF") << ("key\r\nroom12\r\n" + twelve.toUtf8() + "\r\n") << Refusal::None << "room12"
+                           << twelve;
+    QTest::newRow("CR LF, a CR at the very end")
+        << ("key\r\nroom12\r\n" + twelve.toUtf8() + "\r") << Refusal::None << "room12" << twelve;
+    QTest::newRow("CR alone") << ("key\rroom12\r" + twelve.toUtf8() + "\rmore") << Refusal::None << "room12"
+                              << twelve;
+    QTest::newRow("CR alone, then CR LF after line 2 is one line end")
+        << ("key\rroom12\r\n" + twelve.toUtf8() + "\r") << Refusal::None << "room12" << twelve;
+    QTest::newRow("CR alone, an LF ends line 3")
+        << ("key\rroom12\r" + twelve.toUtf8() + "\nmore") << Refusal::None << "room12" << twelve;
+    QTest::newRow("LF line ends keep a lone CR inside line 3")
+        << QByteArray("key\nroom12\npass\rphrase-12\n") << Refusal::None << "room12"
+        << "pass\rphrase-12";
+    QTest::newRow("UTF-8 with a byte-order mark")
+        << ("\xef\xbb\xbfkey\nroom12\n" + twelve.toUtf8()) << Refusal::None << "room12" << twelve;
+    QTest::newRow("UTF-16LE with a mark, beyond Latin-1")
+        << utf16(QString::fromUtf8("key\r\nroom12\r\nκωδικός τάξης\r\n"), LE, true) << Refusal::None
+        << "room12" << QString::fromUtf8("κωδικός τάξης");
+    QTest::newRow("UTF-16BE with a mark, CR line ends")
+        << utf16("key\rroom12\r" + twelve + "\r", BE, true) << Refusal::None << "room12" << twelve;
+    // The encoding is told by the first two lines; line 3 may then use any character.
+    QTest::newRow("UTF-16LE without a mark, line 3 beyond Latin-1")
+        << utf16(QString::fromUtf8("key\nroom12\nκωδικός τάξης"), LE, false) << Refusal::None << "room12"
+        << QString::fromUtf8("κωδικός τάξης");
+    QTest::newRow("line 3 of 64 KiB") << "key\nroom12\n" + QByteArray(most, 'p') + "\n"
+                                      << Refusal::None << "room12" << QString(most, u'p');
+
+    // Twelve characters, counted as characters: not bytes, not UTF-16 units.
+    QTest::newRow("11 characters") << QByteArray("key\nroom12\npassphrase1\n") << Refusal::PassphraseTooShort
+                                   << ""
+                                   << "";
+    QTest::newRow("one character") << QByteArray("key\nroom12\nx\n") << Refusal::PassphraseTooShort << ""
+                                   << "";
+    QTest::newRow("blanks count") << QByteArray("key\nroom12\n            \n") << Refusal::None << "room12"
+                                  << QString(12, u' ');
+    QTest::newRow("11 letters in 22 bytes")
+        << ("key\nroom12\n" + QString(11, u'ä').toUtf8() + "\n") << Refusal::PassphraseTooShort << ""
+        << "";
+    QTest::newRow("12 letters in 24 bytes") << ("key\nroom12\n" + QString(12, u'ä').toUtf8() + "\n")
+                                            << Refusal::None << "room12" << QString(12, u'ä');
+    QTest::newRow("11 emoji in 22 UTF-16 units")
+        << ("key\nroom12\n" + QStringLiteral("😀").repeated(11).toUtf8() + "\n") << Refusal::PassphraseTooShort
+        << ""
+        << "";
+    QTest::newRow("12 emoji") << ("key\nroom12\n" + QStringLiteral("😀").repeated(12).toUtf8())
+                              << Refusal::None << "room12" << QStringLiteral("😀").repeated(12);
+    QTest::newRow("11 emoji in UTF-16") << utf16("key\nroom12\n" + QStringLiteral("😀").repeated(11), LE, true)
+                                        << Refusal::PassphraseTooShort << ""
+                                        << "";
+
+    // Line 3 is held to the rules of line 2.
+    QTest::newRow("line 3 longer than 64 KiB") << "key\nroom12\n" + QByteArray(most + 1, 'p') + "\n"
+                                               << Refusal::PassphraseTooLong << ""
+                                               << "";
+    QTest::newRow("line 3 of 50 MB") << "key\nroom12\n" + QByteArray(50 * 1024 * 1024, 'p')
+                                     << Refusal::PassphraseTooLong << ""
+                                     << "";
+    QTest::newRow("NUL in line 3") << QByteArray("key\nroom12\npass\0phrase-12\n", 26) << Refusal::NotText
+                                   << ""
+                                   << "";
+    QTest::newRow("line 3 not UTF-8")
+        << QByteArray("key\nroom12\npassphrase-\xff\xfe\n") << Refusal::NotText << ""
+        << "";
+    QTest::newRow("line 3 ends in half a UTF-8 character")
+        << QByteArray("key\nroom12\npassphrase-12\xc3") << Refusal::NotText << ""
+        << "";
+    QTest::newRow("UTF-16LE, lone surrogate in line 3")
+        << utf16(QString::fromUtf16(u"key\nroom12\npassphrase-\xd800\n", 24), LE, true) << Refusal::NotText
+        << ""
+        << "";
+    QTest::newRow("UTF-16LE, cut in the middle of a unit of line 3")
+        << utf16("key\nroom12\n" + twelve, LE, true).chopped(1) << Refusal::NotText << ""
+        << "";
+
+    // Lines 1 and 2 as before.
+    QTest::newRow("one line") << QByteArray("room12\n") << Refusal::NoGroup << ""
+                              << "";
+    QTest::newRow("empty") << QByteArray() << Refusal::NoGroup << ""
+                           << "";
+    QTest::newRow("line 1 longer than 64 KiB")
+        << QByteArray(most + 1, 'k') + "\nroom12\n" + twelve.toUtf8() << Refusal::NoGroup << ""
+        << "";
+    QTest::newRow("NUL in line 1") << QByteArray("k\0y\nroom12\n", 11) << Refusal::NotText << ""
+                                   << "";
+    QTest::newRow("line 2 not UTF-8") << QByteArray("key\nroom\xff\n") << Refusal::NotText << ""
+                                      << "";
+    QTest::newRow("group of 4") << ("key\nabcd\n" + twelve.toUtf8()) << Refusal::GroupTooShort << ""
+                                << "";
+    QTest::newRow("group of 4 and a short line 3")
+        << QByteArray("key\nabcd\nshort\n") << Refusal::GroupTooShort << ""
+        << "";
+}
+
+// The one reader of the whole key file: group and passphrase, or why the file is no key file.
+void tst_keyfile::keyWithPassphrase()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(Refusal, refusal);
+    QFETCH(QString, group);
+    QFETCH(QString, passphrase);
+    QTemporaryDir dir;
+    const QString path = writeKeyFile(dir, contents);
+    const TalliboxKey key = readTalliboxKey(path);
+    QCOMPARE(int(key.refusal), int(refusal));
+    QCOMPARE(key.usable(), refusal == Refusal::None);
+    QCOMPARE(key.group, group);
+    QCOMPARE(key.passphrase.has_value(), !passphrase.isEmpty());
+    if (key.passphrase)
+        QCOMPARE(*key.passphrase, passphrase);
+    QCOMPARE(keyFileRefusalText(key.refusal).isEmpty(), key.usable());
+    // The group is the one the program and the collector have always read.
+    if (key.usable())
+        QCOMPARE(readTalliboxGroup(path), std::optional<QString>(group));
+}
+
+void tst_keyfile::keyRefusesWhatIsNoKeyFile()
+{
+    QTemporaryDir dir;
+    QCOMPARE(int(readTalliboxKey(dir.filePath("TalliboxKeyFile")).refusal), int(Refusal::Missing));
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+    QCOMPARE(int(readTalliboxKey(dir.filePath("folder")).refusal), int(Refusal::Missing));
+    if (geteuid() == 0)
+        return; // root reads every file
+    const QString path = writeKeyFile(dir, "key\nroom12\n");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    QCOMPARE(int(readTalliboxKey(path).refusal), int(Refusal::Unreadable));
 }
 
 QTEST_GUILESS_MAIN(tst_keyfile)

@@ -1,3 +1,4 @@
+#include "../support/LongestRound.h"
 #include "core/report/RoundDetailBody.h"
 
 #include <QCborArray>
@@ -162,6 +163,7 @@ private slots:
     void aBodyTooLargeWhenWrittenAgainIsRefused();
     void detailsCheckRefusesAreRefusedOnTheWay_data();
     void detailsCheckRefusesAreRefusedOnTheWay();
+    void theLongestNameAndAHundredProblemsFit();
 };
 
 void tst_rounddetailbody::encodesTheDocumentedBytes()
@@ -495,13 +497,14 @@ void tst_rounddetailbody::refuses_data()
                                      << Refusal::OutOfRange << "problems[0].ms";
     QTest::newRow("app 33 bytes") << set("app", QString(33, u'3')) << Refusal::OutOfRange << "app";
     QTest::newRow("host 256 bytes") << set("host", QString(256, u'h')) << Refusal::OutOfRange << "host";
-    QTest::newRow("pupil 1026 bytes in 513 letters")
-        << set("pupil", QString(513, u'ü')) << Refusal::OutOfRange << "pupil";
+    QTest::newRow("pupil two bytes over, in half as many letters as bytes")
+        << set("pupil", QString(RoundDetailBody::maxPupilBytes / 2 + 1, u'ü')) << Refusal::OutOfRange
+        << "pupil";
     QTest::newRow("pupil declared 4 GiB")
         << replaced(good, text("Ann"), QByteArray::fromHex("7b 0000000100000000")) << Refusal::OutOfRange
         << "pupil";
-    QTest::newRow("record 4097 bytes")
-        << set("record", QString(4097, u'r')) << Refusal::OutOfRange << "record";
+    QTest::newRow("record one byte over") << set("record", QString(RoundDetailBody::maxRecordBytes + 1, u'r'))
+                                          << Refusal::OutOfRange << "record";
     QTest::newRow("answer 65 bytes") << setInProblem(1, "answer", QCborArray{QString(65, u'1')})
                                      << Refusal::OutOfRange << "problems[1].answer[0]";
     QTest::newRow("answer in chunks past 64 bytes")
@@ -721,6 +724,41 @@ void tst_rounddetailbody::detailsCheckRefusesAreRefusedOnTheWay()
     const QByteArray body = RoundDetailBody::encode(detail);
     QCOMPARE(body, QByteArray());
     QCOMPARE(RoundDetailBody::refusalName(RoundDetailBody::parse(body).refusal), "malformed");
+}
+
+// The largest round the program can send is written and read back; its name or record one byte
+// longer is refused on both sides.
+void tst_rounddetailbody::theLongestNameAndAHundredProblemsFit()
+{
+    RoundDetail d = longestRound();
+    QCOMPARE(d.pupil.toUtf8().size(), 98301);
+    QCOMPARE(RoundDetailBody::refusalName(RoundDetailBody::check(d)), "none");
+    const QByteArray body = RoundDetailBody::encode(d);
+    QVERIFY(!body.isEmpty());
+    QVERIFY(body.size() <= RoundDetailBody::maxBytes);
+    const RoundDetailBody::Parsed parsed = RoundDetailBody::parse(body);
+    QVERIFY2(parsed.detail, RoundDetailBody::refusalName(parsed.refusal));
+    QVERIFY(*parsed.detail == d);
+
+    // A name and a record of exactly their bounds go; one byte more does not.
+    d.pupil = QString(RoundDetailBody::maxPupilBytes / 3, QChar(0x20ac));
+    d.record = QString(RoundDetailBody::maxRecordBytes / 2, u'é');
+    QCOMPARE(RoundDetailBody::refusalName(RoundDetailBody::check(d)), "none");
+    QVERIFY(RoundDetailBody::parse(RoundDetailBody::encode(d)).detail);
+    for (QString *text : {&d.pupil, &d.record}) {
+        RoundDetail over = d;
+        (text == &d.pupil ? over.pupil : over.record) += u'x';
+        QString where;
+        QCOMPARE(RoundDetailBody::refusalName(RoundDetailBody::check(over, &where)), "out-of-range");
+        QCOMPARE(where, text == &d.pupil ? "pupil" : "record");
+        // Written by hand, past the writer's own check, the reader refuses it as well.
+        QCborMap map = QCborValue::fromCbor(RoundDetailBody::encode(d)).toMap();
+        map.insert(QString::fromLatin1(text == &d.pupil ? "pupil" : "record"),
+                   (text == &d.pupil ? over.pupil : over.record));
+        const RoundDetailBody::Parsed refused = RoundDetailBody::parse(map.toCborValue().toCbor());
+        QCOMPARE(RoundDetailBody::refusalName(refused.refusal), "out-of-range");
+        QCOMPARE(refused.where, where);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_rounddetailbody)

@@ -320,8 +320,8 @@ void tst_easyudpsocket::impossibleLengthDiscardsThatSendersBuffer_data()
     QTest::newRow("L = 7") << 7;
     QTest::newRow("L = -1") << -1;
     QTest::newRow("L = 0x7fffffff") << 0x7fffffff;
-    QTest::newRow("L = 100 KiB") << 100 * 1024;
-    QTest::newRow("L = 64 KiB + 1") << EasyUDPSocket::maxBufferBytes + 1;
+    QTest::newRow("L = 300 KiB") << 300 * 1024;
+    QTest::newRow("L = the largest packet + 1") << EasyUDPSocket::maxBufferBytes + 1;
 }
 
 void tst_easyudpsocket::impossibleLengthDiscardsThatSendersBuffer()

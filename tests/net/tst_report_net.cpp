@@ -117,9 +117,13 @@ private slots:
     void individualMessagesNeedADottedAddress();
     void failedBindSendsNothing();
     void unboundSocketSendsNothing();
+    void largePacketsGoAsSeveralDatagrams_data();
+    void largePacketsGoAsSeveralDatagrams();
+    void groupFilterTakesOnlyItsOwnGroups();
 
     void reportReachesTheCollector();
     void reportGoesOutThroughTheModule();
+    void reportWithTheLongestNameArrivesWhole();
     void collectorReadsTheKeyFile();
     void collectorReadsKeyFilesAsTheyAreSaved_data();
     void collectorReadsKeyFilesAsTheyAreSaved();
@@ -243,6 +247,82 @@ void tst_report_net::unboundSocketSendsNothing()
     QCOMPARE(errors.size(), 0);
 }
 
+void tst_report_net::largePacketsGoAsSeveralDatagrams_data()
+{
+    QTest::addColumn<int>("dataBytes");
+    QTest::addColumn<bool>("asText");
+    QTest::newRow("one full datagram") << int(Framing::maxDatagramBytes - 8) << false;
+    QTest::newRow("one byte more: two datagrams") << int(Framing::maxDatagramBytes - 7) << false;
+    QTest::newRow("the largest packet: five datagrams") << Framing::maxPacketBytes - 8 << false;
+    QTest::newRow("text of 150,000 bytes") << 150000 << true;
+}
+
+// A packet larger than one datagram goes as several, and arrives whole, once.
+void tst_report_net::largePacketsGoAsSeveralDatagrams()
+{
+    QFETCH(int, dataBytes);
+    QFETCH(bool, asText);
+    EasyUDPSocket receiver;
+    EasyUDPSocket sender;
+    QSignalSpy received(&receiver, &EasyUDPSocket::ReceivedMessage);
+    QSignalSpy errors(&sender, &EasyUDPSocket::Error);
+    receiver.Bind(5573);
+    sender.Bind(5573);
+    QVERIFY(receiver.isBound() && sender.isBound());
+    receiver.Register(group);
+    QByteArray data(dataBytes, Qt::Uninitialized);
+    for (int i = 0; i < dataBytes; ++i)
+        data[i] = asText ? char('a' + i % 26) : char(i * 131 % 256);
+    if (asText)
+        sender.SendMessageToGroup(group, reportCommand, QString::fromLatin1(data));
+    else
+        sender.SendMessageToGroup(group, 511, data);
+    QVERIFY(received.wait(10000));
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.first().at(1).toInt(), asText ? reportCommand : 511);
+    QCOMPARE(received.first().at(2).toByteArray(), data);
+    QCOMPARE(errors.size(), 0);
+    QVERIFY(!received.wait(300)); // a waiting window, not a timing check: nothing more came
+    QCOMPARE(receiver.bufferedSenders(), 0);
+}
+
+// Every socket bound to the port hears every group joined on the computer; with the filter, a
+// socket takes only what was sent to a group it joined itself.
+void tst_report_net::groupFilterTakesOnlyItsOwnGroups()
+{
+    EasyUDPSocket inA, inB, unfiltered, sender;
+    inA.setGroupFilter(true);
+    inB.setGroupFilter(true);
+    QSignalSpy toA(&inA, &EasyUDPSocket::ReceivedMessage);
+    QSignalSpy toB(&inB, &EasyUDPSocket::ReceivedMessage);
+    QSignalSpy toUnfiltered(&unfiltered, &EasyUDPSocket::ReceivedMessage);
+    for (EasyUDPSocket *s : {&inA, &inB, &unfiltered, &sender})
+        s->Bind(5574);
+    inA.Register("group A room");
+    inB.Register("group B room");
+    unfiltered.Register("group A room");
+    QVERIFY(inA.isBound() && inB.isBound() && unfiltered.isBound() && sender.isBound());
+
+    sender.SendMessageToGroup("group A room", 510, "for A");
+    sender.SendMessageToGroup("group B room", 510, "for B");
+    // Sent last: once the unfiltered socket has it, every socket has had all three.
+    sender.SendMessageToGroup("group A room", 510, "last");
+    while (toUnfiltered.size() < 3)
+        QVERIFY(toUnfiltered.wait(10000));
+    QCoreApplication::processEvents();
+
+    const auto texts = [](const QSignalSpy &spy) {
+        QStringList got;
+        for (const QList<QVariant> &message : spy)
+            got << QString::fromUtf8(message.at(2).toByteArray());
+        return got;
+    };
+    QCOMPARE(texts(toA), QStringList({"for A", "last"}));
+    QCOMPARE(texts(toB), QStringList({"for B"}));
+    // Without the filter, a socket joined to A alone hears B's group too.
+    QCOMPARE(texts(toUnfiltered), QStringList({"for A", "for B", "last"}));
+}
+
 void tst_report_net::reportReachesTheCollector()
 {
     QTemporaryDir dir;
@@ -292,12 +372,27 @@ void tst_report_net::reportGoesOutThroughTheModule()
     checkLine(collector.nextLine(10000), "127.0.0.1", record);
 }
 
+// The results window's name field holds 32,767 characters: a report with that name is larger than
+// one datagram, and still arrives whole, through the report module as Zorvadi sends it.
+void tst_report_net::reportWithTheLongestNameArrivesWhole()
+{
+    Collector collector;
+    QVERIFY2(collector.start({"--group", group}), collector.err.constData());
+    reportSender.restore();
+    mGlobals.bTalliboxActive = true;
+    mGlobals.sTalliboxProgID = group;
+    const QString record = sampleRecord(QString(32767, QChar(0x20ac)));
+    QVERIFY(mEncodeWordReverse(record).toUtf8().size() > 65507);
+    mSendScoreReport(record);
+    checkLine(collector.nextLine(10000), "127.0.0.1", record);
+}
+
 void tst_report_net::collectorReadsTheKeyFile()
 {
     QTemporaryDir dir;
     QFile key(dir.filePath("TalliboxKeyFile"));
     QVERIFY(key.open(QIODevice::WriteOnly));
-    key.write("Tallibox key file\r\nroom 12b\r\nignored\r\n");
+    key.write("Tallibox key file\r\nroom 12b\r\nthe passphrase of room 12b\r\nignored\r\n");
     key.close();
     Collector collector;
     QVERIFY2(collector.start({"--key-file", key.fileName()}), collector.err.constData());
@@ -313,13 +408,14 @@ void tst_report_net::collectorReadsTheKeyFile()
 void tst_report_net::collectorReadsKeyFilesAsTheyAreSaved_data()
 {
     QTest::addColumn<QByteArray>("contents");
-    const QString text = "Tallibox key file\r\nroom 12b\r\nignored\r\n";
+    const QString text = "Tallibox key file\r\nroom 12b\r\nthe passphrase of room 12b\r\nignored\r\n";
     const auto encoded = [&text](QStringEncoder::Encoding encoding, bool mark) {
         QStringEncoder encoder(encoding,
                                mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
         return QByteArray(encoder(text));
     };
-    QTest::newRow("CR line ends") << QByteArray("Tallibox key file\rroom 12b\rignored\r");
+    QTest::newRow("CR line ends") << QByteArray(
+        "Tallibox key file\rroom 12b\rthe passphrase of room 12b\rignored\r");
     QTest::newRow("UTF-8 with a byte-order mark") << encoded(QStringEncoder::Utf8, true);
     QTest::newRow("UTF-16LE with a byte-order mark") << encoded(QStringEncoder::Utf16LE, true);
     QTest::newRow("UTF-16BE with a byte-order mark") << encoded(QStringEncoder::Utf16BE, true);
@@ -338,6 +434,9 @@ void tst_report_net::collectorReadsKeyFilesAsTheyAreSaved()
     Collector collector;
     QVERIFY2(collector.start({"--key-file", key.fileName()}), collector.err.constData());
     QVERIFY2(collector.err.contains("\"room 12b\""), collector.err.constData());
+    // Line 3 was read as the passphrase, in this encoding too.
+    QVERIFY2(collector.err.contains("private reports are opened with the class passphrase"),
+             collector.err.constData());
 
     mGlobals.bTalliboxActive = true;
     mGlobals.sTalliboxProgID = "room 12b";
@@ -403,7 +502,10 @@ void tst_report_net::hostileReportIsMadeHarmless()
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QByteArray contents = csv.readAll();
     const QByteArray receivedAt = line.left(line.indexOf(' '));
+    // In the file, the escape character is written as text, so that showing the file on a
+    // terminal cannot drive it.
     QString quoted = u'\'' + record;
+    quoted.replace(QChar(0x1b), QStringLiteral("\\x1b"));
     quoted.replace(u'"', QStringLiteral("\"\""));
     QCOMPARE(contents,
              "received at,sender,record\r\n" + receivedAt + ",127.0.0.1,\"" + quoted.toUtf8() + "\"\r\n");

@@ -1,15 +1,20 @@
-// tallibox: collects the score reports that Zorvadi sends over the local network at the end of
-// every round, and prints them (and, if asked, appends them to a CSV file).
+// tallibox: collects the reports that Zorvadi sends over the local network at the end of every
+// round, keeps them (in its store and, if asked, a CSV file) and prints them.
 
 #include "collector/Collector.h"
+#include "collector/CsvFile.h"
+#include "collector/Intake.h"
+#include "collector/OutputQueue.h"
 #include "collector/ReportFormat.h"
+#include "collector/Store.h"
+#include "collector/StoreSink.h"
 #include "core/platform/BuildConfig.h"
 #include "core/report/KeyFile.h"
 #include "core/report/ScoreReport.h"
+#include "seal/ClassKey.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
 
@@ -17,6 +22,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 
 namespace
@@ -25,22 +31,25 @@ namespace
 // Exit codes: the command line was wrong, or the collector could not start.
 constexpr int exitCannotStart = 1;
 constexpr int exitUsage = 2;
-constexpr qsizetype shortestGroupName = 5;
+// Lines waiting for a terminal or pipe that is not read, at most, on each output.
+constexpr qsizetype outputQueueBytes = 4 * 1024 * 1024;
 
-const char *const description = R"(Collects the score reports of Zorvadi.
+const char *const description = R"(Collects the reports of Zorvadi.
 
-When a pupil finishes a round, Zorvadi sends one short report over the local
-network to every computer listening in its group. tallibox listens and prints
-one line per report: the time it arrived, the address of the computer that
-sent it, and the report itself (the pupil's name, the score, the kind of
-problems, the time taken, the date).
+When a pupil finishes a round, Zorvadi sends a report over the local network
+to every computer listening in its group. tallibox listens, keeps every report
+in its store (and, if asked, in a CSV file), and then prints one line per
+report: the time it arrived, the address of the computer that sent it, and
+the report itself.
 
 The group is the second line of the key file "TalliboxKeyFile". Zorvadi
 looks for it beside the Zorvadi program (in the same folder) first, then as
 /etc/zorvadi/TalliboxKeyFile, the place for it on an installed system. The
 first line of that file is ignored; the second must be at least 5 characters
-long, or Zorvadi sends no reports. The file may be UTF-8 or UTF-16, with LF,
-CR LF or CR line ends. Give tallibox the same key file:
+long, or Zorvadi sends no reports. A third line, if there is one, is the
+class passphrase: at least 12 characters (a shorter one turns reporting off).
+The file may be UTF-8 or UTF-16, with LF, CR LF or CR line ends. Give
+tallibox the same key file:
 
     tallibox --key-file /etc/zorvadi/TalliboxKeyFile
 
@@ -48,19 +57,48 @@ or the group name itself:
 
     tallibox --group classroom12
 
+Without a passphrase, Zorvadi sends the plain score report (command 510): the
+pupil's name, the score, the kind of problems, the time taken and the date,
+scrambled but readable by anyone on the network. With a passphrase, it sends
+instead a private, detailed report (command 511): every problem asked, what
+was typed and where it went wrong, sealed so that only a collector that knows
+the passphrase can read it and no one else can make one. A collector that
+knows only the plain report (an older tallibox, or tallibox given --group or a
+key file without the passphrase) then receives nothing it can read; tallibox
+says so once. Private reports that cannot be opened or read are dropped and
+counted.
+
+Every report is kept before it is printed, by default in the SQLite file
+
+    %1
+
+--db FILE keeps them in another SQLite file, --db postgresql://USER@HOST/NAME
+in a PostgreSQL database. Zorvadi sends each private report three times: it
+is kept and printed once. Only one tallibox at a time keeps reports in one
+store, or one CSV file; a second one refuses to start.
+
 Add --csv scores.csv to keep every report as a row of a spreadsheet file as
-well (rows are added at the end; the file is made if it does not exist).
-Stop with Ctrl+C.
+well (rows are added at the end; the file, which must be a regular file, is
+made with a header row if it does not exist). Its columns: received at,
+sender, record; with a passphrase, a private report's further columns:
+round, pupil, kind, outcome, score, total, seconds, started, ended, practice,
+host, version, missed.
+
+When the store or the CSV file cannot be written (a full disk), reports wait
+in memory and are kept as soon as it works again; a line on standard error
+says why. Output nobody reads holds nothing up. Stop with Ctrl+C.
 
 tallibox only listens: it never sends anything. Reports can come from any
 computer on the network, so they are made harmless: on the screen, control
-characters are shown as \xHH (and a backslash as \\), so every report stays
-one line; in the CSV file, a cell that a spreadsheet would take for a formula
+characters are shown as \xHH (and a backslash as \\), and characters that
+reorder text as \u{XXXX}, so every report stays one line and shows what was
+sent; in the CSV file, control characters other than tab, CR and LF are
+written \xHH, and a cell that a spreadsheet would take for a formula
 (starting with =, +, -, @) begins with a single quote.
 
 Exit status: 0 when stopped, 1 when it cannot start (key file missing or
-unusable, CSV file not writable, port or group unavailable), 2 when the
-command line is wrong.)";
+unusable, store or CSV file not writable or in use, port or group
+unavailable), 2 when the command line is wrong.)";
 
 int signalPipe[2] = {-1, -1};
 
@@ -72,7 +110,8 @@ extern "C" void onStopSignal(int)
     errno = savedErrno;
 }
 
-// Ctrl+C and a polite kill end the event loop through a pipe the loop watches.
+// Ctrl+C and a polite kill end the event loop through a pipe the loop watches. A reader that
+// goes away (tallibox | head) ends nothing: its output is dropped.
 bool installStopSignals()
 {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
@@ -81,9 +120,11 @@ bool installStopSignals()
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    return ::sigaction(SIGINT, &action, nullptr) == 0 && ::sigaction(SIGTERM, &action, nullptr) == 0;
+    return ::sigaction(SIGINT, &action, nullptr) == 0 && ::sigaction(SIGTERM, &action, nullptr) == 0 &&
+           ::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
 }
 
+// Before the collector listens, messages go straight to standard error.
 void say(const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -97,6 +138,46 @@ int fail(int code, const QString &text)
     return code;
 }
 
+// Why a key file cannot be used, as tallibox says it.
+QString keyFileProblem(TalliboxKey::Refusal refusal, const QString &shown)
+{
+    using Refusal = TalliboxKey::Refusal;
+    switch (refusal) {
+    case Refusal::None:
+        break;
+    case Refusal::Missing:
+        return QStringLiteral("no key file at %1").arg(shown);
+    case Refusal::Unreadable:
+        return QStringLiteral("cannot read %1").arg(shown);
+    case Refusal::NoGroup:
+        return QStringLiteral(
+                   "cannot read a group from %1: it must have a second line, and neither of its first "
+                   "two lines may be longer than 64 KiB")
+            .arg(shown);
+    case Refusal::NotText:
+        return QStringLiteral(
+                   "%1 is not a text file (it has NUL bytes in its first three lines, or its line 2 or "
+                   "3 is not valid UTF-8 or UTF-16), so Zorvadi sends no reports")
+            .arg(shown);
+    case Refusal::GroupTooShort:
+        return QStringLiteral(
+                   "the group on line 2 of %1 is shorter than %2 characters, so Zorvadi sends no reports")
+            .arg(shown)
+            .arg(shortestGroupName);
+    case Refusal::PassphraseTooShort:
+        return QStringLiteral(
+                   "the class passphrase on line 3 of %1 is shorter than %2 characters, so Zorvadi "
+                   "sends no reports; make it longer, or leave line 3 out")
+            .arg(shown)
+            .arg(shortestPassphrase);
+    case Refusal::PassphraseTooLong:
+        return QStringLiteral("line 3 of %1 is longer than 64 KiB, so it is no class passphrase and Zorvadi "
+                              "sends no reports")
+            .arg(shown);
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -106,23 +187,33 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::version));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(description));
+    parser.setApplicationDescription(QString::fromUtf8(description).arg(Store::defaultLocation()));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption keyFileOption(
         QStringLiteral("key-file"),
-        QStringLiteral("Read the group from line 2 of this key file (TalliboxKeyFile)."),
+        QStringLiteral("Read the group (line 2) and the class passphrase (line 3, if any) from this key file "
+                       "(TalliboxKeyFile)."),
         QStringLiteral("path"));
-    const QCommandLineOption groupOption(QStringLiteral("group"),
-                                         QStringLiteral("Listen in this group (the key file's line 2)."),
-                                         QStringLiteral("name"));
+    const QCommandLineOption groupOption(
+        QStringLiteral("group"),
+        QStringLiteral("Listen in this group (the key file's line 2); private "
+                       "reports cannot be read then."),
+        QStringLiteral("name"));
+    const QCommandLineOption dbOption(
+        QStringLiteral("db"),
+        QStringLiteral(
+            "Keep the reports in this SQLite file, or the PostgreSQL database of a postgresql:// URL "
+            "(default: %1).")
+            .arg(Store::defaultLocation()),
+        QStringLiteral("store"));
     const QCommandLineOption csvOption(
         QStringLiteral("csv"), QStringLiteral("Also add each report as a row at the end of this CSV file."),
         QStringLiteral("file"));
     const QCommandLineOption portOption(QStringLiteral("port"),
                                         QStringLiteral("Listen on this port (default %1).").arg(reportPort),
                                         QStringLiteral("number"), QString::number(reportPort));
-    parser.addOptions({keyFileOption, groupOption, csvOption, portOption});
+    parser.addOptions({keyFileOption, groupOption, dbOption, csvOption, portOption});
 
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(exitUsage, parser.errorText() + QStringLiteral(" (see tallibox --help)"));
@@ -142,32 +233,18 @@ int main(int argc, char *argv[])
         return fail(exitUsage, QStringLiteral("the port must be a number from 1 to 65535"));
 
     QString group;
+    std::optional<QString> passphrase;
     if (parser.isSet(keyFileOption)) {
         const QString path = parser.value(keyFileOption);
         const QString shown = ReportFormat::terminalSafe(path);
         if (!QFileInfo(path).isFile())
             return fail(exitCannotStart, QStringLiteral("no key file at %1").arg(shown));
-        const std::optional<QString> id = readTalliboxProgramId(path);
-        if (!id)
-            return fail(exitCannotStart,
-                        QStringLiteral("cannot read a group from %1: it must have a second line, and neither "
-                                       "of its first two lines may be longer than 64 KiB")
-                            .arg(shown));
-        // Zorvadi reads the key file the same way, and takes no group from a file that is not
-        // text.
-        if (!readTalliboxGroup(path))
-            return fail(
-                exitCannotStart,
-                QStringLiteral("%1 is not a text file (it has NUL bytes in its first two lines, or "
-                               "its line 2 is not valid UTF-8 or UTF-16), so Zorvadi sends no reports")
-                    .arg(shown));
-        if (id->size() < shortestGroupName)
-            return fail(exitCannotStart,
-                        QStringLiteral("the group on line 2 of %1 is shorter than %2 characters, "
-                                       "so Zorvadi sends no reports")
-                            .arg(shown)
-                            .arg(shortestGroupName));
-        group = *id;
+        // Zorvadi reads the key file the same way, and reports nothing when it refuses it.
+        const TalliboxKey key = readTalliboxKey(path);
+        if (!key.usable())
+            return fail(exitCannotStart, keyFileProblem(key.refusal, shown));
+        group = key.group;
+        passphrase = key.passphrase;
     } else {
         group = parser.value(groupOption);
         if (group.size() < shortestGroupName)
@@ -176,20 +253,39 @@ int main(int argc, char *argv[])
                                        .arg(shortestGroupName));
     }
 
-    QFile csv;
+    // Where reports are kept, each checked before anything listens.
+    std::unique_ptr<CsvFile> csv;
     if (parser.isSet(csvOption)) {
-        csv.setFileName(parser.value(csvOption));
-        if (!csv.open(QIODevice::WriteOnly | QIODevice::Append))
+        QString problem;
+        csv = CsvFile::open(parser.value(csvOption), passphrase.has_value(), &problem);
+        if (!csv)
             return fail(exitCannotStart, QStringLiteral("cannot write to %1 (%2)")
-                                             .arg(ReportFormat::terminalSafe(csv.fileName()),
-                                                  ReportFormat::terminalSafe(csv.errorString())));
-        if (csv.size() == 0) {
-            const QByteArray header = ReportFormat::csvHeader().toUtf8();
-            if (csv.write(header) != header.size() || !csv.flush())
-                return fail(exitCannotStart, QStringLiteral("cannot write to %1 (%2)")
-                                                 .arg(ReportFormat::terminalSafe(csv.fileName()),
-                                                      ReportFormat::terminalSafe(csv.errorString())));
-        }
+                                             .arg(ReportFormat::terminalSafe(parser.value(csvOption)),
+                                                  ReportFormat::terminalSafe(problem)));
+    }
+    QString storeProblem;
+    std::unique_ptr<Store> opened = Store::open(parser.value(dbOption), &storeProblem);
+    if (!opened)
+        return fail(exitCannotStart,
+                    QStringLiteral("cannot open the store %1 (%2)")
+                        .arg(ReportFormat::terminalSafe(parser.isSet(dbOption) ? parser.value(dbOption)
+                                                                               : Store::defaultLocation()),
+                             ReportFormat::terminalSafe(storeProblem)));
+    if (!opened->isWriter())
+        return fail(exitCannotStart,
+                    QStringLiteral("another tallibox already keeps reports in %1; stop it, or "
+                                   "give this one another store with --db")
+                        .arg(ReportFormat::terminalSafe(opened->describe())));
+    StoreSink store(std::move(opened));
+
+    // The key is made now, once (a good fraction of a second and 64 MiB), so that no report
+    // waits for it.
+    std::unique_ptr<ClassKey> classKey;
+    if (passphrase) {
+        classKey = std::make_unique<ClassKey>(*passphrase, group);
+        passphrase.reset();
+        if (!classKey->derive())
+            return fail(exitCannotStart, QStringLiteral("cannot make the class key (not enough memory?)"));
     }
 
     if (!installStopSignals())
@@ -202,16 +298,36 @@ int main(int argc, char *argv[])
         QCoreApplication::quit();
     });
 
-    Collector collector(group, quint16(port), csv.isOpen() ? &csv : nullptr);
+    // From here on nothing waits on a terminal or pipe: lines and notes are queued.
+    OutputQueue out(STDOUT_FILENO, outputQueueBytes);
+    OutputQueue err(STDERR_FILENO, outputQueueBytes);
+    QList<RoundSink *> sinks{&store};
+    if (csv)
+        sinks.append(csv.get());
+    Intake intake(group, classKey.get(), sinks,
+                  {[&out](const QString &line) { out.write((line + u'\n').toUtf8()); },
+                   [&err](const QString &note) { err.write((note + u'\n').toUtf8()); }});
+    Collector collector(group, quint16(port), &intake);
     QString problem;
-    if (!collector.start(problem))
-        return fail(exitCannotStart, problem);
-    say(QStringLiteral("tallibox: listening for Zorvadi reports in group \"%1\" (address %2, port %3). "
-                       "Stop with Ctrl+C.\n")
-            .arg(ReportFormat::terminalSafe(group), collector.groupAddress())
-            .arg(port));
+    if (!collector.start(problem)) {
+        err.write((QStringLiteral("tallibox: ") + problem + u'\n').toUtf8());
+        return exitCannotStart;
+    }
+    QString keeping = ReportFormat::terminalSafe(store.describe());
+    if (csv)
+        keeping += QStringLiteral(" and ") + ReportFormat::terminalSafe(csv->describe());
+    err.write(QStringLiteral("tallibox: listening for Zorvadi reports in group \"%1\" (address %2, port %3). "
+                             "Stop with Ctrl+C.\n"
+                             "tallibox: keeping reports in %4; %5.\n")
+                  .arg(ReportFormat::terminalSafe(group), collector.groupAddress())
+                  .arg(port)
+                  .arg(keeping,
+                       classKey
+                           ? QStringLiteral("private reports are opened with the class passphrase")
+                           : QStringLiteral("without the class passphrase, private reports cannot be read"))
+                  .toUtf8());
 
     const int status = QCoreApplication::exec();
-    say(QStringLiteral("tallibox: stopped.\n"));
+    err.write("tallibox: stopped.\n");
     return status;
 }

@@ -2,9 +2,26 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <chrono>
 
 namespace Framing
 {
+
+namespace
+{
+// The length a packet declares, when a whole header is there.
+std::optional<qint32> declaredLength(const QByteArray &bytes, qsizetype at)
+{
+    if (bytes.size() - at < 4)
+        return std::nullopt;
+    return qFromBigEndian<qint32>(bytes.constData() + at);
+}
+
+bool possibleLength(qint32 length)
+{
+    return length >= headerBytes && length <= maxPacketBytes;
+}
+} // namespace
 
 QByteArray packet(qint32 command, const QByteArray &data)
 {
@@ -15,81 +32,141 @@ QByteArray packet(qint32 command, const QByteArray &data)
     return p;
 }
 
+QList<QByteArray> datagrams(const QByteArray &packet)
+{
+    if (packet.size() <= maxDatagramBytes)
+        return {packet};
+    QList<QByteArray> pieces;
+    for (qsizetype at = 0; at < packet.size(); at += maxDatagramBytes)
+        pieces.append(packet.mid(at, maxDatagramBytes));
+    return pieces;
+}
+
+qint64 monotonicMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+Reassembler::Reassembler(Limits limits) : m_limits(limits) {}
+
 void Reassembler::add(const QString &sender, const QByteArray &bytes)
 {
-    QByteArray &buffer = m_buffers[sender];
-    buffer.append(bytes);
-    m_fresh.insert(sender);
-    // A declared length no packet can have: nothing after it can be framed.
-    if (frontFrame(buffer).kind == Frame::Refused)
-        buffer.clear();
-    // What cannot be taken now is the start of one packet; it may not hold more than the
-    // largest packet.
-    if (buffer.size() > maxPacketBytes && frontFrame(buffer).kind != Frame::Whole)
-        buffer.clear();
-    if (buffer.isEmpty()) {
-        m_buffers.remove(sender);
-        m_fresh.erase(sender);
+    add(sender, bytes, monotonicMs());
+}
+
+void Reassembler::add(const QString &sender, const QByteArray &bytes, qint64 nowMs)
+{
+    dropStale(nowMs);
+    // A datagram that is exactly one packet starts afresh: whatever this sender left unfinished
+    // (perhaps a forged start that declares a length nothing will fill) cannot swallow it.
+    const std::optional<qint32> length = declaredLength(bytes, 0);
+    if (length && possibleLength(*length) && *length == bytes.size())
+        drop(sender);
+    if (bytes.isEmpty())
+        return;
+
+    QByteArray buffer;
+    qint64 startedAt = nowMs;
+    std::optional<quint64> age;
+    if (const auto held = m_unfinished.constFind(sender); held != m_unfinished.cend()) {
+        buffer = held->bytes;
+        startedAt = held->startedAt;
+        age = held->age;
+        drop(sender);
     }
+    buffer.append(bytes);
+
+    qsizetype at = 0;
+    while (const std::optional<qint32> next = declaredLength(buffer, at)) {
+        if (!possibleLength(*next)) {
+            at = buffer.size(); // nothing after it can be framed
+            break;
+        }
+        if (buffer.size() - at < *next)
+            break;
+        m_ready[sender].push_back({qFromBigEndian<qint32>(buffer.constData() + at + 4),
+                                   buffer.mid(at + headerBytes, *next - headerBytes)});
+        at += *next;
+        // What follows started with this datagram.
+        startedAt = nowMs;
+        age.reset();
+    }
+    if (at < buffer.size()) {
+        buffer.remove(0, at); // from the front: no bytes are moved
+        keep(sender, std::move(buffer), startedAt, age);
+    }
+
+    while (m_held > m_limits.maxHeldBytes && !m_byAge.empty())
+        drop(QString(m_byAge.begin()->second));
+}
+
+void Reassembler::dropStale(qint64 nowMs)
+{
+    // Oldest first: the first one young enough ends the search.
+    while (!m_byAge.empty()) {
+        const QString oldest = m_byAge.begin()->second;
+        if (nowMs - m_unfinished.value(oldest).startedAt <= m_limits.staleMs)
+            break;
+        drop(oldest);
+    }
+}
+
+void Reassembler::drop(const QString &sender)
+{
+    const auto held = m_unfinished.find(sender);
+    if (held == m_unfinished.end())
+        return;
+    m_held -= held->bytes.size() + heldEntryCost;
+    m_byAge.erase(held->age);
+    m_unfinished.erase(held);
+}
+
+void Reassembler::keep(const QString &sender, QByteArray bytes, qint64 startedAt, std::optional<quint64> age)
+{
+    // The few bytes left after the packets of a large datagram would keep all of its memory: they
+    // are counted by their size, so they are kept in memory of about their size.
+    if (bytes.capacity() > 2 * bytes.size() + 64)
+        bytes = QByteArray(bytes.constData(), bytes.size());
+    Unfinished held;
+    held.age = age ? *age : m_nextAge++;
+    held.startedAt = startedAt;
+    m_held += bytes.size() + heldEntryCost;
+    held.bytes = std::move(bytes);
+    m_byAge.emplace(held.age, sender);
+    m_unfinished.insert(sender, std::move(held));
 }
 
 std::optional<Message> Reassembler::take()
 {
     for (;;) {
         if (m_round.empty()) {
-            if (m_fresh.empty())
+            if (m_ready.empty())
                 return std::nullopt;
-            m_round = m_fresh;
+            for (const auto &[sender, messages] : m_ready)
+                m_round.insert(sender);
         }
         const QString sender = *m_round.begin();
         m_round.erase(m_round.begin());
-        const auto buffer = m_buffers.find(sender);
-        if (buffer == m_buffers.end()) {
-            m_fresh.erase(sender);
+        const auto ready = m_ready.find(sender);
+        if (ready == m_ready.end())
             continue;
-        }
-        const Frame frame = frontFrame(*buffer);
-        if (frame.kind == Frame::Whole)
-            buffer->remove(0, frame.used); // from the front: no bytes are moved
-        else if (frame.kind == Frame::Refused)
-            buffer->clear();
-        if (buffer->isEmpty())
-            m_buffers.erase(buffer);
-        if (frame.kind != Frame::Whole) {
-            m_fresh.erase(sender); // nothing more until this sender's next datagram
-            continue;
-        }
-        return Message{sender, frame.command, frame.data};
+        Ready next = std::move(ready->second.front());
+        ready->second.pop_front();
+        if (ready->second.empty())
+            m_ready.erase(ready);
+        return Message{sender, next.command, std::move(next.data)};
     }
 }
 
 qsizetype Reassembler::bufferedBytes(const QString &sender) const
 {
-    return m_buffers.value(sender).size();
+    return m_unfinished.value(sender).bytes.size();
 }
 
 qsizetype Reassembler::bufferedSenders() const
 {
-    return m_buffers.size();
-}
-
-Reassembler::Frame Reassembler::frontFrame(const QByteArray &buffer)
-{
-    Frame frame;
-    if (buffer.size() < 4)
-        return frame;
-    const qint32 length = qFromBigEndian<qint32>(buffer.constData());
-    if (length < headerBytes || length > maxPacketBytes) {
-        frame.kind = Frame::Refused;
-        return frame;
-    }
-    if (buffer.size() < length)
-        return frame;
-    frame.kind = Frame::Whole;
-    frame.command = qFromBigEndian<qint32>(buffer.constData() + 4);
-    frame.data = buffer.mid(headerBytes, length - headerBytes);
-    frame.used = length;
-    return frame;
+    return m_unfinished.size();
 }
 
 } // namespace Framing

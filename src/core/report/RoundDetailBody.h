@@ -20,9 +20,11 @@ namespace RoundDetailBody
 
 inline constexpr qint32 command = 511;
 
-// Bounds of a body. A body this size, once sealed and framed, still fits one datagram and the
-// group socket's 64 KiB for one message.
-inline constexpr qsizetype maxBytes = 60 * 1024;
+// Bounds of a body. A body this size, once sealed and framed, still fits the largest packet a
+// receiver takes (Framing::maxPacketBytes, carried in up to four datagrams): enough for the
+// longest name the results window holds, twice (as the pupil and inside the record), and a round
+// of 100 problems.
+inline constexpr qsizetype maxBytes = 255 * 1024;
 inline constexpr qsizetype maxProblems = 300;
 inline constexpr qsizetype maxAnswers = 16;    // blanks of one problem
 inline constexpr qsizetype maxMapEntries = 64; // keys of one map, unknown ones included
@@ -35,8 +37,10 @@ inline constexpr quint32 maxSeconds = 31u * 24 * 3600;             // the round 
 inline constexpr qsizetype maxKeyBytes = 64;
 inline constexpr qsizetype maxAppBytes = 32;
 inline constexpr qsizetype maxHostBytes = 255;
-inline constexpr qsizetype maxPupilBytes = 1024;
-inline constexpr qsizetype maxRecordBytes = 4096;
+// The results window's name field holds 32,767 UTF-16 units, each at most 3 bytes in UTF-8.
+inline constexpr qsizetype maxPupilBytes = 96 * 1024;
+// The record is the name and the round's result lines.
+inline constexpr qsizetype maxRecordBytes = maxPupilBytes + 4096;
 inline constexpr qsizetype maxAnswerBytes = 64;
 
 // Why a body was refused. Each has a short fixed name (refusalName) for counting and logging.
