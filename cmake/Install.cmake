@@ -17,8 +17,9 @@ endif()
 
 install(TARGETS zorvadi RUNTIME DESTINATION ${ZORVADI_APP_DIR}/bin)
 # The modules the program loads from its own folder when first needed: the audio output (first
-# sound), the print dialog (first certificate) and the report sender (first report).
-install(TARGETS zorvadi_audio zorvadi_print zorvadi_report LIBRARY DESTINATION ${ZORVADI_APP_DIR}/bin)
+# sound), the print dialog (first certificate), the report sender (first report) and the voice of
+# Read Aloud (first opening of its menu).
+install(TARGETS zorvadi_audio zorvadi_print zorvadi_report zorvadi_speech LIBRARY DESTINATION ${ZORVADI_APP_DIR}/bin)
 if(TARGET tallibox)
   install(TARGETS tallibox RUNTIME DESTINATION ${ZORVADI_APP_DIR}/bin)
 endif()
@@ -61,5 +62,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+# A voice for Read Aloud (the speech library itself comes with the module's shared-library
+# dependencies). Without one the program runs as well, with Read Aloud switched off.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-speech-flite-plugin")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZORVADI_INFO_URL}")
 include(CPack)
