@@ -3,6 +3,7 @@
 // voices are needed by no one who does not ask for them, and never while the program starts.
 #include "core/modules/SpeechOutput.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTextToSpeech>
 
@@ -15,18 +16,35 @@ class SpeechModule : public QObject, public SpeechOutput
     Q_INTERFACES(SpeechOutput)
 
 public:
+    SpeechModule()
+    {
+        // The voice stops and goes while the application still exists: an engine's thread and
+        // audio output must not be taken down after it.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            connect(app, &QCoreApplication::aboutToQuit, this, [this] { close(); });
+    }
+    ~SpeechModule() override
+    {
+        // Past the application's end (the module is destroyed as the process exits) the engine
+        // is left to the process's own exit rather than taken down without it.
+        if (!QCoreApplication::instance())
+            (void)m_speech.release();
+    }
+
     Status open(const QString &engine) override
     {
-        m_speech.reset();
+        close();
         m_ready = false;
         if (QTextToSpeech::availableEngines().isEmpty())
             return Status::NoVoice;
-        auto speech = engine.isEmpty() ? std::make_unique<QTextToSpeech>() : std::make_unique<QTextToSpeech>(engine);
+        auto speech =
+            engine.isEmpty() ? std::make_unique<QTextToSpeech>() : std::make_unique<QTextToSpeech>(engine);
         // An engine may open well and still have nothing to speak on: it tells so as a
         // playback error.
         if (speech->errorReason() == QTextToSpeech::ErrorReason::Playback)
             return Status::NoSoundOutput;
-        if (speech->state() == QTextToSpeech::Error || speech->errorReason() != QTextToSpeech::ErrorReason::NoError ||
+        if (speech->state() == QTextToSpeech::Error ||
+            speech->errorReason() != QTextToSpeech::ErrorReason::NoError ||
             speech->availableVoices().isEmpty())
             return Status::NoVoice;
         useEnglish(*speech);
@@ -45,6 +63,14 @@ public:
     }
 
 private:
+    void close()
+    {
+        m_ready = false;
+        if (m_speech)
+            m_speech->stop(QTextToSpeech::BoundaryHint::Immediate);
+        m_speech.reset();
+    }
+
     // The program speaks English: the engine's voice for the system's English, else its first
     // English one. An engine without English keeps its own voice.
     static void useEnglish(QTextToSpeech &speech)
