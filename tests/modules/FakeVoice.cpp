@@ -3,7 +3,9 @@
 // property "fakeVoiceLog" ("say: <text>", "stop", and "overlap" for a text started while another
 // is being said). What kind of engine it is comes from ZORVADI_FAKE_VOICE when it is made:
 // "ready" (English and German voices, German first), "no-voices", "broken" (fails as it
-// starts), "no-sound" (voices, but no audio device), "refused" (the plugin makes no engine).
+// starts), "no-sound" (voices, but no audio device), "refused" (the plugin makes no engine),
+// "quirky" (ready, but reporting an initialisation error without text, as Qt 6.4's flite engine
+// does when all is well).
 // A text is "said" until the event loop runs for 50 ms.
 #include <QCoreApplication>
 #include <QTextToSpeechEngine>
@@ -28,7 +30,7 @@ class FakeEngine : public QTextToSpeechEngine
 public:
     FakeEngine(const QByteArray &kind, QObject *parent) : QTextToSpeechEngine(parent), m_kind(kind)
     {
-        if (m_kind == "ready" || m_kind == "no-sound")
+        if (m_kind == "ready" || m_kind == "no-sound" || m_kind == "quirky")
             m_locales = {QLocale(QLocale::German, QLocale::Germany),
                          QLocale(QLocale::English, QLocale::UnitedKingdom),
                          QLocale(QLocale::English, QLocale::UnitedStates)};
@@ -83,7 +85,7 @@ public:
     }
     QTextToSpeech::ErrorReason errorReason() const override
     {
-        if (m_kind == "broken")
+        if (m_kind == "broken" || m_kind == "quirky")
             return QTextToSpeech::ErrorReason::Initialization;
         if (m_kind == "no-sound")
             return QTextToSpeech::ErrorReason::Playback;
@@ -91,7 +93,7 @@ public:
     }
     QString errorString() const override
     {
-        return m_kind == "ready" ? QString() : QString::fromLatin1(m_kind);
+        return m_kind == "ready" || m_kind == "quirky" ? QString() : QString::fromLatin1(m_kind);
     }
 
 private:

@@ -58,6 +58,8 @@ private slots:
         QTest::newRow("fails as it starts") << QByteArray("broken") << "zorvadi-fake" << int(Status::NoVoice);
         QTest::newRow("no audio device")
             << QByteArray("no-sound") << "zorvadi-fake" << int(Status::NoSoundOutput);
+        QTest::newRow("ready, with an error reason but no error")
+            << QByteArray("quirky") << "zorvadi-fake" << int(Status::Ready);
         QTest::newRow("makes no engine") << QByteArray("refused") << "zorvadi-fake" << int(Status::NoVoice);
         QTest::newRow("no such engine") << QByteArray("ready") << "no-such-engine" << int(Status::NoVoice);
     }

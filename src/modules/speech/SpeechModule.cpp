@@ -40,12 +40,11 @@ public:
         auto speech =
             engine.isEmpty() ? std::make_unique<QTextToSpeech>() : std::make_unique<QTextToSpeech>(engine);
         // An engine may open well and still have nothing to speak on: it tells so as a
-        // playback error.
+        // playback error. Other reasons count only with the error state: Qt 6.4's flite engine
+        // reports an initialisation "error" without text while it is ready and speaks.
         if (speech->errorReason() == QTextToSpeech::ErrorReason::Playback)
             return Status::NoSoundOutput;
-        if (speech->state() == QTextToSpeech::Error ||
-            speech->errorReason() != QTextToSpeech::ErrorReason::NoError ||
-            speech->availableVoices().isEmpty())
+        if (speech->state() == QTextToSpeech::Error || speech->availableVoices().isEmpty())
             return Status::NoVoice;
         useEnglish(*speech);
         m_speech = std::move(speech);
