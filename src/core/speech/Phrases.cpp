@@ -19,7 +19,8 @@ QString dividedBy(const Problem &p)
 
 QString times(qint32 a, qint32 b)
 {
-    return numberInWords(a) + QStringLiteral(" times ") + numberInWords(b) + QStringLiteral(" is ") + numberInWords(qint64(a) * b);
+    return numberInWords(a) + QStringLiteral(" times ") + numberInWords(b) + QStringLiteral(" is ") +
+           numberInWords(qint64(a) * b);
 }
 
 const QString kNotRight = QStringLiteral("Not right. ");
@@ -51,21 +52,25 @@ QString Phrases::wrongStep(const Problem &p, Blank blank)
     const QString should = QStringLiteral(" should be ");
     switch (blank) {
     case Blank::QuotientTens:
-        return kNotRight + sentence(QStringLiteral("the tens digit of the quotient") + should + numberInWords(p.quotientTens));
+        return kNotRight + sentence(QStringLiteral("the tens digit of the quotient") + should +
+                                    numberInWords(p.quotientTens));
     case Blank::QuotientOnes:
-        return kNotRight + sentence(QStringLiteral("the ones digit of the quotient") + should + numberInWords(p.quotientOnes));
+        return kNotRight + sentence(QStringLiteral("the ones digit of the quotient") + should +
+                                    numberInWords(p.quotientOnes));
     case Blank::FirstProduct:
         return kNotRight +
                sentence(QStringLiteral("the first product is wrong: ") + times(p.divisor, p.quotientTens));
     case Blank::FirstDifference:
-        return kNotRight + sentence(QStringLiteral("the first difference") + should + numberInWords(p.firstDifference));
+        return kNotRight +
+               sentence(QStringLiteral("the first difference") + should + numberInWords(p.firstDifference));
     case Blank::SecondProduct:
         return kNotRight +
                sentence(QStringLiteral("the second product is wrong: ") + times(p.divisor, p.quotientOnes));
     case Blank::SecondDifference:
-        return kNotRight + sentence(QStringLiteral("the second difference is wrong: ") + numberInWords(p.firstDifference) +
-                                    QStringLiteral(" take away ") + numberInWords(p.secondProduct) +
-                                    QStringLiteral(" is ") + numberInWords(p.secondDifference));
+        return kNotRight + sentence(QStringLiteral("the second difference is wrong: ") +
+                                    numberInWords(p.firstDifference) + QStringLiteral(" take away ") +
+                                    numberInWords(p.secondProduct) + QStringLiteral(" is ") +
+                                    numberInWords(p.secondDifference));
     case Blank::Remainder:
         return kNotRight + sentence(QStringLiteral("the remainder") + should + numberInWords(p.remainder));
     }
