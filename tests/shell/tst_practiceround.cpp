@@ -277,8 +277,8 @@ void tst_practiceround::theResultsWindowMakesRoomForTheButton_data()
     QTest::newRow("name section open at once") << true;
 }
 
-// The button has a row of its own below the lowest row shown, and every designed control keeps
-// its place; the name section is shown only when it is open.
+// The button needs the short form to grow by a row, not the name section; every designed control
+// keeps its place, and the name section is shown only when it is open.
 void tst_practiceround::theResultsWindowMakesRoomForTheButton()
 {
     QFETCH(bool, reporting);
@@ -306,31 +306,30 @@ void tst_practiceround::theResultsWindowMakesRoomForTheButton()
         return shown;
     };
 
-    // Short form: the row under "Print", "Again" and "Quit", centred under "Again".
+    // One place in both forms: under "Quit", in the row of "Your name:" beside its text.
+    const QRect place(234, 194, 200, 31);
+    QCOMPARE(w->BevelButton5->geometry(), place);
     if (!reporting) {
-        QCOMPARE(w->contentSize(), QSize(487, 238));
-        QCOMPARE(w->BevelButton5->geometry(), QRect(143, 192, 200, 31));
+        // Short form: grown by that row, showing nothing of the name section.
+        QCOMPARE(w->contentSize(), QSize(487, 240));
         QCOMPARE(sectionShown(), 0);
         QTest::mouseClick(w->BevelButton1, Qt::LeftButton);
     }
-    // Name section: the row under the second "Print", the side bar continued down to it.
-    QCOMPARE(w->contentSize(), QSize(487, 350));
-    QCOMPARE(w->BevelButton5->geometry(), QRect(143, 304, 200, 31));
+    // Name section: as tall as ever.
+    QCOMPARE(w->contentSize(), QSize(487, 302));
+    QCOMPARE(w->BevelButton5->geometry(), place);
     QCOMPARE(sectionShown(), 4);
     QVERIFY(w->EditField1->isEnabled());
-    QVERIFY(w->Canvas3->isVisibleTo(w));
-    QVERIFY(w->Canvas3->geometry().bottom() >= 350);
-    QVERIFY(w->Canvas3->geometry().top() <= w->Canvas1->geometry().bottom());
-    for (const QString &name : nameSection)
-        QVERIFY(
-            !w->content()->findChild<QWidget *>(name)->geometry().intersects(w->BevelButton5->geometry()));
+    QVERIFY(51 + w->StaticText5->fontMetrics().horizontalAdvance(w->StaticText5->text()) < place.left());
+    for (const char *name : {"EditField1", "StaticText4", "BevelButton4", "BevelButton3"})
+        QVERIFY(!w->content()->findChild<QWidget *>(name)->geometry().intersects(place));
 
     // Printed: back to the short form.
     QTest::keyClicks(w->EditField1, "Ann");
     QTest::keyClick(w->EditField1, Qt::Key_Return);
     QCOMPARE(m_printed, 1);
-    QCOMPARE(w->contentSize(), QSize(487, 238));
-    QCOMPARE(w->BevelButton5->geometry(), QRect(143, 192, 200, 31));
+    QCOMPARE(w->contentSize(), QSize(487, 240));
+    QCOMPARE(w->BevelButton5->geometry(), place);
     QCOMPARE(sectionShown(), 0);
     QCOMPARE(w->EditField1->text(), QString("Ann"));
 
@@ -348,12 +347,11 @@ void tst_practiceround::theButtonIsReachedByTab_data()
     QTest::addColumn<QStringList>("tabStops"); // from "Again" on
     QTest::newRow("short form") << false << QStringList{"BevelButton3", "BevelButton5", "BevelButton1"};
     QTest::newRow("name section") << true
-                                  << QStringList{"BevelButton3", "EditField1", "BevelButton4", "BevelButton5",
+                                  << QStringList{"BevelButton3", "BevelButton5", "EditField1", "BevelButton4",
                                                  "BevelButton1"};
 }
 
-// After "Quit", and after the name section when it is open, as the rows lie on the screen;
-// Space presses it.
+// After "Quit" and before the name field, as the rows lie on the screen; Space presses it.
 void tst_practiceround::theButtonIsReachedByTab()
 {
     QFETCH(bool, nameSection);
@@ -398,7 +396,7 @@ void tst_practiceround::certificateAndReportSayPractice()
     Play::longDivision();
     EndGame *w = results();
     QCOMPARE(w->StaticText2->text(), QString("practicing your mistakes."));
-    QCOMPARE(w->contentSize(), QSize(487, 302)); // perfect: no button, the usual name section
+    QCOMPARE(w->contentSize(), QSize(487, 302)); // perfect: no button
     QTest::keyClicks(w->EditField1, "Ann");
     QTest::keyClick(w->EditField1, Qt::Key_Return);
     QCOMPARE(m_printed, 1);

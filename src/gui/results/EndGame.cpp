@@ -23,17 +23,12 @@ namespace
 constexpr int kWidth = 487;
 constexpr int kShort = 197;
 constexpr int kNameSection = 302;
-// "Practise Mistakes" lies in a row of its own below the lowest row of controls shown, centred
-// under "Again", and the window grows by that row; every other control keeps its place.
-constexpr int kPractiseRowGap = 10;
-constexpr int kPractiseHeight = 31;
-constexpr int kPractiseWidth = 200;
-constexpr int kShortBottom = 182;       // "Print", "Again" and "Quit" end here
-constexpr int kNameSectionBottom = 294; // the second "Print" ends here
-constexpr int kMargin = 15;
-// The side bar's picture repeats every 42 points: a second copy laid from 294 (7 x 42) on
-// continues it without a seam.
-constexpr int kSideBarRepeat = 294;
+// "Practise Mistakes" stands in the row below "Print", "Again" and "Quit", right-aligned under
+// "Quit": the row of "Your name:", whose text leaves that side free. It keeps that place in both
+// forms, so the name section's window is as tall as ever and the short form grows by the row;
+// every other control keeps its place.
+constexpr QRect kPractise(234, 194, 200, 31);
+constexpr int kShortWithPractise = 194 + 31 + 15; // the design's margin below the last row
 
 } // namespace
 
@@ -81,16 +76,11 @@ EndGame::EndGame()
     BevelButton4 = makeButton(c, "BevelButton4", "Print", QRect(342, 263, 92, 31), 18);
     BevelButton4->setEnabled(false);
 
-    BevelButton5 = makeButton(
-        c, "BevelButton5", "Practise Mistakes",
-        QRect(197 + 46 - kPractiseWidth / 2, kShortBottom + kPractiseRowGap, kPractiseWidth, kPractiseHeight),
-        18);
+    BevelButton5 = makeButton(c, "BevelButton5", "Practise Mistakes", kPractise, 18);
     BevelButton5->hide();
-    Canvas3 = new Canvas(c);
-    Canvas3->setObjectName("Canvas3");
-    Canvas3->setGeometry(-8, -6 + kSideBarRepeat, 20, 80);
-    Canvas3->setBackdrop(Resources::pSideBars());
-    Canvas3->hide();
+    // Tab reaches it after "Quit", as the rows lie on the screen.
+    QWidget::setTabOrder(BevelButton3, BevelButton5);
+    QWidget::setTabOrder(BevelButton5, EditField1);
 
     // Hidden buttons outside the window: the first "Print" and Return press them.
     PushButton3 = makeButton(c, "PushButton3", "Print", QRect(536, 314, 69, 20), 12);
@@ -132,7 +122,6 @@ void EndGame::Event_Open()
     const Round &round = Round::current();
     m_mistakes = round.outcome() == Round::Outcome::Finished && !round.wrongAnswers().isEmpty();
     BevelButton5->setVisible(m_mistakes);
-    Canvas3->setVisible(m_mistakes);
     setForm(false);
     // The round's results as it finished; a line it does not fill keeps its initial text.
     m_results = round.results();
@@ -201,14 +190,12 @@ void EndGame::setForm(bool nameSection)
         setContentSize(kWidth, nameSection ? kNameSection : kShort);
         return;
     }
-    // The short form now reaches into the name section's place: its controls are hidden there
-    // rather than cut off by the window's edge.
+    // The short form now reaches into the name section's first row: its controls are hidden
+    // there rather than cut off by the window's edge.
     for (QWidget *w : {static_cast<QWidget *>(StaticText5), static_cast<QWidget *>(EditField1),
                        static_cast<QWidget *>(StaticText4), static_cast<QWidget *>(BevelButton4)})
         w->setVisible(nameSection);
-    const int top = (nameSection ? kNameSectionBottom : kShortBottom) + kPractiseRowGap;
-    BevelButton5->move(BevelButton5->x(), top);
-    setContentSize(kWidth, top + kPractiseHeight + kMargin);
+    setContentSize(kWidth, nameSection ? kNameSection : kShortWithPractise);
 }
 
 void EndGame::setShortForm()

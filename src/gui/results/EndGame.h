@@ -42,10 +42,8 @@ public:
     QPushButton *BevelButton4;
     QPushButton *PushButton3;
     QPushButton *PushButton4;
-    // Offered only after a round with wrong answers, in a row of its own below the others.
+    // Offered only after a round with wrong answers, under "Quit".
     QPushButton *BevelButton5;
-    // The side bar continued down a window made taller for that row.
-    Canvas *Canvas3;
 
 signals:
     // "Again": the set-up window comes next.
@@ -57,8 +55,8 @@ signals:
 
 private:
     void setShortForm();
-    // Sets the window's height for its short form or its name section, with the row of
-    // "Practise Mistakes" below either when it is offered.
+    // Sets the window's height for its short form or its name section; with "Practise Mistakes"
+    // offered the short form reaches down to it and shows nothing else of the name section.
     void setForm(bool nameSection);
 
     // The round's results, taken when the window opens.

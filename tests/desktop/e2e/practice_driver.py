@@ -202,7 +202,7 @@ def play(program, problems_file, log, artefacts):
         say("  ok  long division round: 10 workings typed, 3 of them wrong, every problem read aloud")
         expected_long = {(feed[i].dividend, feed[i].divisor) for i in WRONG}
 
-        wid = results(screen, 238, "results with Practise Mistakes")[0]
+        wid = results(screen, 240, "results with Practise Mistakes")[0]
         time.sleep(0.5)  # the window drawn
         os.makedirs(artefacts, exist_ok=True)
         shot = os.path.join(artefacts, "results-practise-mistakes.png")
@@ -232,7 +232,7 @@ def play(program, problems_file, log, artefacts):
         say(f"  ok  practice round: {sorted(asked_long)}, then the facts {sorted(asked_facts)}")
 
         # Once more: the long division missed again, right this time.
-        wid = results(screen, 238, "results of the practice round, one missed")[0]
+        wid = results(screen, 240, "results of the practice round, one missed")[0]
         practise(screen, wid, "results of the practice round")
         screen.wait_window(LONG_TITLE, 450, 331, "second practice round")
         again = speech.next_problem("second practice round")
