@@ -274,5 +274,13 @@ void tst_readaloud::theSwitchIsReachedByKeyboard()
     QVERIFY(Speech::readAloud());
 }
 
-QTEST_MAIN(tst_readaloud)
+// The program's own application object, whose start-up the first case runs.
+int main(int argc, char **argv)
+{
+    App app(argc, argv);
+    tst_readaloud test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_readaloud.moc"
