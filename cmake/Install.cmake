@@ -17,8 +17,9 @@ endif()
 
 install(TARGETS zorvadi RUNTIME DESTINATION ${ZORVADI_APP_DIR}/bin)
 # The modules the program loads from its own folder when first needed: the audio output (first
-# sound), the print dialog (first certificate) and the report sender (first report).
-install(TARGETS zorvadi_audio zorvadi_print zorvadi_report LIBRARY DESTINATION ${ZORVADI_APP_DIR}/bin)
+# sound), the print dialog (first certificate), the report sender (first report) and the voice of
+# Read Aloud (first opening of its menu).
+install(TARGETS zorvadi_audio zorvadi_print zorvadi_report zorvadi_speech LIBRARY DESTINATION ${ZORVADI_APP_DIR}/bin)
 if(TARGET tallibox)
   install(TARGETS tallibox RUNTIME DESTINATION ${ZORVADI_APP_DIR}/bin)
 endif()
@@ -64,5 +65,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # library dependencies do not show; the PostgreSQL driver only for a store on a server.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libqt6sql6-psql")
+# A voice for Read Aloud (the speech library itself comes with the module's shared-library
+# dependencies). Without one the program runs as well, with Read Aloud switched off.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-speech-flite-plugin")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZORVADI_INFO_URL}")
 include(CPack)

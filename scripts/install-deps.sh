@@ -7,12 +7,17 @@ packages=(
   # build
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
+  # Read Aloud's module: the speech library (Debian 12's qt6-speech-dev needs the QML integration
+  # headers of qt6-declarative-dev without depending on them)
+  qt6-speech-dev qt6-declarative-dev
   # sealing the round detail (the report module and the collector)
   libsodium-dev
   # running: platform plugins, a sans face for the windows, sound output
   qt6-qpa-plugins fonts-dejavu-core libpulse0 gstreamer1.0-plugins-base
   # tallibox's store: Qt's SQLite and PostgreSQL drivers
   libqt6sql6-sqlite libqt6sql6-psql
+  # a voice for Read Aloud
+  qt6-speech-flite-plugin
   # tests: a virtual X server and a driver for it, screenshots, PDF tools, network namespaces
   xvfb xauth xdotool x11-utils imagemagick poppler-utils iproute2 util-linux
   # the Wayland test: a Wayland compositor and Qt's Wayland platform plugin

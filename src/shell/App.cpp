@@ -3,6 +3,7 @@
 
 #include "core/platform/BuildConfig.h"
 #include "core/report/KeyFile.h"
+#include "core/speech/Speech.h"
 #include "core/state/Globals.h"
 #include "gui/info/wAbout.h"
 #include "gui/info/wEdGoals.h"
@@ -194,6 +195,32 @@ void App::_HelpHelp_Action()
 void App::_InfoEducationalGoals_Action()
 {
     Windows::show<wEdGoals>();
+}
+
+void App::_SpeechReadAloud_Action(bool on)
+{
+    Speech::setReadAloud(on);
+    if (on && !Speech::readAloud())
+        updateReadAloud(); // switched on where no voice can speak: it goes off and says why
+}
+
+void App::updateReadAloud()
+{
+    QAction *readAloud = Menu::instance().SpeechReadAloud;
+    const std::optional<QString> why = Speech::unavailable();
+    if (why)
+        readAloud->setChecked(false);
+    readAloud->setEnabled(!why);
+    readAloud->setToolTip(why.value_or(Menu::readAloudTip));
+}
+
+void App::resetReadAloud()
+{
+    QAction *readAloud = Menu::instance().SpeechReadAloud;
+    readAloud->setChecked(false);
+    readAloud->setEnabled(true);
+    readAloud->setToolTip(Menu::readAloudTip);
+    Speech::reset();
 }
 
 void App::mSetGlobals()

@@ -28,6 +28,13 @@ public:
     static void _AppleAbout_Action();
     static void _HelpHelp_Action();
     static void _InfoEducationalGoals_Action();
+    // "Read Aloud" was switched on or off.
+    static void _SpeechReadAloud_Action(bool on);
+    // The menu with "Read Aloud" is about to open: the switch is enabled where a voice can speak,
+    // else disabled, off, and its tooltip says why. The voice is looked for the first time only.
+    static void updateReadAloud();
+    // Read Aloud off, enabled, and its voice not looked for yet (for tests).
+    static void resetReadAloud();
     static void mSetGlobals();
     static void mCheckForTallibox();
 

@@ -1,5 +1,6 @@
 #include "shell/Flow.h"
 
+#include "core/round/Practice.h"
 #include "core/round/Round.h"
 #include "core/state/Globals.h"
 #include "gui/drills/MainWindow.h"
@@ -34,7 +35,9 @@ void connectMenus()
     QObject::connect(m.HelpHelp, &QAction::triggered, &m, &App::_HelpHelp_Action);
     QObject::connect(m.AppleAbout, &QAction::triggered, &m, &App::_AppleAbout_Action);
     QObject::connect(m.InfoEducationalGoals, &QAction::triggered, &m, &App::_InfoEducationalGoals_Action);
+    QObject::connect(m.SpeechReadAloud, &QAction::toggled, &m, &App::_SpeechReadAloud_Action);
     QObject::connect(&m, &Menu::aboutToShowMenus, &m, &App::updateMenus);
+    QObject::connect(&m, &Menu::aboutToShowSpeechMenu, &m, &App::updateReadAloud);
 }
 
 } // namespace
@@ -56,6 +59,7 @@ void Flow::connectWindow(ZWindow *window)
     } else if (auto *drill = qobject_cast<DrillWindow *>(window)) {
         QObject::connect(drill, &DrillWindow::roundFinished, drill, &Flow::showResults);
         QObject::connect(drill, &DrillWindow::roundEnded, drill, &Flow::showSetUp);
+        QObject::connect(drill, &DrillWindow::handedOver, drill, &Flow::continueRound);
         if (qobject_cast<MainWindow2 *>(window))
             QObject::connect(qobject_cast<MainWindow2 *>(window), &LongDivisionWindow::tipRequested, window,
                              [] { Windows::show<wLongDivTip>(); });
@@ -65,6 +69,7 @@ void Flow::connectWindow(ZWindow *window)
     } else if (auto *results = qobject_cast<EndGame *>(window)) {
         QObject::connect(results, &EndGame::againChosen, results, &Flow::showSetUp);
         QObject::connect(results, &EndGame::quitChosen, results, &App::mQuit);
+        QObject::connect(results, &EndGame::practiseChosen, results, &Flow::practiseMistakes);
     }
 }
 
@@ -82,6 +87,37 @@ void Flow::beginRound()
 void Flow::showResults()
 {
     Windows::show<EndGame>();
+}
+
+void Flow::practiseMistakes()
+{
+    const QList<Problem> problems = practiceProblems(Round::current().wrongAnswers());
+    if (problems.isEmpty()) { // nothing was wrong: the results window offers no practice
+        showSetUp();
+        return;
+    }
+    Round::startPractice(problems);
+    showDrill(Round::current().nextKind());
+}
+
+void Flow::continueRound()
+{
+    showDrill(Round::current().nextKind());
+}
+
+void Flow::showDrill(Problem::Kind kind)
+{
+    switch (kind) {
+    case Problem::Kind::Simple:
+        Windows::show<MainWindow>();
+        break;
+    case Problem::Kind::Long:
+        Windows::show<MainWindow2>();
+        break;
+    case Problem::Kind::LongWithRemainder:
+        Windows::show<MainWindow3>();
+        break;
+    }
 }
 
 void Flow::showSetUp()

@@ -232,7 +232,9 @@ void tst_app::menuBarHoldsTheItemsInOrder()
 {
     chooseLevel *w = Windows::show<chooseLevel>();
     const QList<QMenu *> menus = w->menuBar()->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
-    QCOMPARE(menus.size(), 2);
+    // The set-up window alone adds "Speech", with the Read Aloud switch, after the two menus
+    // every window has.
+    QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->title(), QString("File"));
     QCOMPARE(menus[0]->objectName(), QString("UntitledMenu2"));
     QCOMPARE(menus[1]->title(), QString("Help"));
@@ -247,6 +249,8 @@ void tst_app::menuBarHoldsTheItemsInOrder()
     QCOMPARE(captions(menus[0]), QStringList({"FileEndThisRound=End This Round", "FileQuit=Quit Zorvadi"}));
     QCOMPARE(captions(menus[1]), QStringList({"HelpHelp=Zorvadi Help", "AppleAbout=About Zorvadi",
                                               "InfoEducationalGoals=Educational Goals"}));
+    QCOMPARE(menus[2]->title(), QString("Speech"));
+    QCOMPARE(captions(menus[2]), QStringList({"SpeechReadAloud=Read Aloud"}));
     Menu &m = Menu::instance();
     QCOMPARE(m.FileQuit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QVERIFY(m.HelpHelp->shortcuts().contains(QKeySequence(Qt::Key_F1)));
@@ -256,6 +260,7 @@ void tst_app::menuBarHoldsTheItemsInOrder()
     wHelp *help = Windows::show<wHelp>();
     QVERIFY(help->menuBar() != w->menuBar());
     QVERIFY(help->menuBar()->findChildren<QMenu *>().first()->actions().contains(m.FileEndThisRound));
+    QCOMPARE(help->menuBar()->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
 }
 
 void tst_app::menuBarOverflowButtonShowsTheStylesIcon()

@@ -2,6 +2,7 @@
 
 #include "core/report/ScoreReport.h"
 #include "core/round/Round.h"
+#include "core/speech/Speech.h"
 #include "core/state/Globals.h"
 #include "gui/kit/MessageBox.h"
 #include "gui/kit/Resources.h"
@@ -31,6 +32,12 @@ QStringList &TestSupport::windowsClosed()
     return w;
 }
 
+QStringList &TestSupport::spoken()
+{
+    static QStringList s;
+    return s;
+}
+
 QStringList &TestSupport::reportsSent()
 {
     static QStringList r;
@@ -51,10 +58,11 @@ void TestSupport::resetProgram()
         w->close();
     settle();
     // Every effect real again, then the recorders below in place of sound, message boxes,
-    // reports and the record of closed windows.
+    // reports, speech and the record of closed windows.
     Seams::restoreAll();
     mGlobals = {};
     Round::reset();
+    App::resetReadAloud();
     // The windows say what happened; the program's flow decides which window comes next.
     Flow::install();
     // No test reads the key file of the computer it runs on; a test that wants one sets its own.
@@ -64,6 +72,9 @@ void TestSupport::resetProgram()
     messagesShown().clear();
     reportsSent().clear();
     windowsClosed().clear();
+    spoken().clear();
+    Speech::output.replace([](const QString &text) { spoken().append(text); });
+    Speech::openVoice.replace([] { return std::optional<QString>(); });
     reportSender.replace([](const QString &group, const QString &scrambled) {
         reportsSent().append(group + ": " + mEncodeWordReverse(scrambled));
     });

@@ -19,6 +19,9 @@ inline const QString initialTimeLine = QStringLiteral("Your time was __ seconds.
 // "You scored 9 out of 10 questions" (no full stop).
 QString scoreLine(qint32 score, qint32 totalProbs);
 
+// The practice line of a round of the problems missed in the round before.
+inline const QString mistakesPracticeLine = QStringLiteral("practicing your mistakes.");
+
 // "practicing simple division." and so on by kind of problem; nothing for an unknown kind.
 std::optional<QString> practiceLine(const QString &mode);
 

@@ -77,18 +77,27 @@ Round &Round::start()
     r.m_kind = kindOfMode(mGlobals.mode).value_or(Problem::Kind::Simple);
     r.m_started = Clock::now();
     r.m_shownAt = Clock::elapsedMs();
+    r.m_setUpTotal = mGlobals.iTotalProbs;
     return r;
 }
 
 Round &Round::startPractice(const QList<Problem> &problems)
 {
     const Problem::Kind kind = current().m_kind;
+    const qint32 setUpTotal = current().m_practice ? current().m_setUpTotal : mGlobals.iTotalProbs;
     Round &r = start();
     r.m_kind = kind;
     r.m_practice = true;
     r.m_practiceProblems = problems;
-    mGlobals.iTotalProbs = qint32(problems.size());
-    mGlobals.iRemainingProbs = mGlobals.iTotalProbs;
+    r.m_setUpTotal = setUpTotal;
+    Globals &g = mGlobals;
+    g.iTotalProbs = qint32(problems.size());
+    g.iRemainingProbs = g.iTotalProbs;
+    // A new round: the set-up window resets these for an ordinary one.
+    g.score = 0;
+    g.seconds = 0;
+    g.minutes = 0;
+    g.Hours = 0;
     return r;
 }
 
@@ -153,23 +162,25 @@ bool Round::answerLong(const QList<std::pair<Blank, QString>> &blanks)
         Problem::onScreen(withRemainder ? Problem::Kind::LongWithRemainder : Problem::Kind::Long);
     // Text against text: " 5" or "05" is not the 5 the working needs.
     QStringList typed;
-    QString step;
+    std::optional<Blank> wrongBlank;
     for (const auto &[blank, text] : blanks) {
         typed.append(text);
-        if (step.isEmpty() && text != expectedText(problem, blank))
-            step = stepOf(blank);
+        if (!wrongBlank && text != expectedText(problem, blank))
+            wrongBlank = blank;
     }
-    const bool right = step.isEmpty();
+    const bool right = !wrongBlank;
     if (right)
         mGlobals.score += 1;
-    record(problem, typed, right, step);
+    record(problem, typed, right, wrongBlank ? stepOf(*wrongBlank) : QString(), wrongBlank);
     return right;
 }
 
-void Round::record(const Problem &problem, QStringList typed, bool right, QString step)
+void Round::record(const Problem &problem, QStringList typed, bool right, QString step,
+                   std::optional<Blank> wrongBlank)
 {
     Answer a;
     a.problem = problem;
+    a.wrongBlank = wrongBlank;
     a.detail.dividend = problem.dividend;
     a.detail.divisor = problem.divisor;
     a.detail.quotient = problem.quotient();
@@ -208,6 +219,9 @@ void Round::stop(Outcome outcome)
     m_final = results();
     m_outcome = outcome;
     m_ended = Clock::now();
+    // The results are kept above; the set-up window offers the number it chose again.
+    if (m_practice)
+        mGlobals.iTotalProbs = m_setUpTotal;
 }
 
 RoundResults Round::results() const
@@ -243,6 +257,8 @@ QString RoundResults::scoreLine() const
 
 QString RoundResults::practiceLine() const
 {
+    if (practice)
+        return ResultTexts::mistakesPracticeLine;
     return ResultTexts::practiceLine(mode).value_or(ResultTexts::initialPracticeLine);
 }
 

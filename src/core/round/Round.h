@@ -38,6 +38,9 @@ struct RoundResults {
 struct Answer {
     Problem problem;
     ProblemDetail detail;
+    // The first blank of a long division that was wrong, in the order the pupil fills them;
+    // nothing for a right answer or a simple problem.
+    std::optional<Blank> wrongBlank;
 };
 
 // A round of problems: its settings, the problems it hands out, every answer given, the score,
@@ -60,7 +63,9 @@ public:
     // clock are the design's own fields, set by the set-up window.
     static Round &start();
     // Starts a practice round of exactly these problems, in this order: the total and the
-    // remaining count become their number; mode and isTimerOn stay as they are.
+    // remaining count become their number, the score and the clock start again from 0; mode and
+    // isTimerOn stay as they are. When it finishes or ends, iTotalProbs is again the number the
+    // set-up window chose, which that window offers for the next round.
     static Round &startPractice(const QList<Problem> &problems);
     // Forgets the round (for tests, with mGlobals = {}).
     static void reset();
@@ -111,7 +116,8 @@ public:
 
 private:
     Round() = default;
-    void record(const Problem &problem, QStringList typed, bool right, QString step);
+    void record(const Problem &problem, QStringList typed, bool right, QString step,
+                std::optional<Blank> wrongBlank = std::nullopt);
     void stop(Outcome outcome);
 
     QUuid m_id;
@@ -119,6 +125,9 @@ private:
     bool m_practice = false;
     QList<Problem> m_practiceProblems;
     qsizetype m_nextPractice = 0;
+    // The number of problems chosen in the set-up window, for the rounds that practise its
+    // mistakes.
+    qint32 m_setUpTotal = 0;
     QDateTime m_started;
     QDateTime m_ended;
     Outcome m_outcome = Outcome::Playing;

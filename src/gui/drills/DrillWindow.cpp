@@ -2,6 +2,8 @@
 
 #include "core/round/Round.h"
 #include "core/round/RoundClock.h"
+#include "core/speech/Phrases.h"
+#include "core/speech/Speech.h"
 #include "core/state/Globals.h"
 #include "gui/kit/Menu.h"
 
@@ -25,10 +27,21 @@ void DrillWindow::startRound()
         Round::start();
 }
 
+namespace
+{
+// The round has answers already: it began in another drill window.
+bool underWay()
+{
+    return !Round::current().answers().isEmpty();
+}
+} // namespace
+
 void DrillWindow::startClock(QLabel *timeLabel)
 {
     m_timeLabel = timeLabel;
-    if (mGlobals.isTimerOn)
+    if (mGlobals.isTimerOn && underWay())
+        m_timeLabel->setText(mClockText(mGlobals.seconds, mGlobals.minutes, mGlobals.Hours));
+    else if (mGlobals.isTimerOn)
         m_timeLabel->setText("Time: 0 Seconds");
     else
         m_timeLabel->hide();
@@ -49,6 +62,30 @@ void DrillWindow::Timer1_Action()
 void DrillWindow::Event_EnableMenuItems()
 {
     Menu::instance().FileEndThisRound->setEnabled(true);
+}
+
+QString DrillWindow::openingScore()
+{
+    return "Score: " + QString::number(underWay() ? mGlobals.score : 0);
+}
+
+bool DrillWindow::nextIsElsewhere(Problem::Kind kind)
+{
+    const Round &round = Round::current();
+    return !round.isOver() && round.nextKind() != kind;
+}
+
+void DrillWindow::handOver()
+{
+    emit handedOver(); // the window for the next problem opens
+    close();
+}
+
+void DrillWindow::sayFirstProblem(const Problem &problem)
+{
+    const QList<Answer> &answers = Round::current().answers();
+    Speech::say(!answers.isEmpty() && answers.last().detail.right ? Phrases::rightThen(problem)
+                                                                  : Phrases::problem(problem));
 }
 
 void DrillWindow::finishRound()

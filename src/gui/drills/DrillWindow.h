@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/problems/Problem.h"
 #include "gui/kit/ZWindow.h"
 
 class QLabel;
 class QTimer;
 
-// What the three drill windows share: the round clock in the header and the
-// "End This Round" menu item, which only a drill window answers.
+// What the three drill windows share: the round clock in the header, the "End This Round" menu
+// item, which only a drill window answers, and handing a round on to the window of another kind
+// of problem (a practice round of long division asks simple facts after its long problems).
 class DrillWindow : public ZWindow
 {
     Q_OBJECT
@@ -27,15 +29,30 @@ signals:
     void roundFinished();
     // "End This Round": the set-up window comes next.
     void roundEnded();
+    // The next problem is of another kind: the drill window for it comes next, and goes on with
+    // the same round, its score, its count and its clock.
+    void handedOver();
 
 protected:
     // The last problem is done: the round finishes and the window closes.
     void finishRound();
     // Called first in the open step: makes sure a round is being played.
     void startRound();
-    // Called from the open step: shows "Time: 0 Seconds" in the label, or hides it for the
-    // whole round when the clock is off, and starts the one-second timer.
+    // Called from the open step: shows "Time: 0 Seconds" in the label (the time so far when the
+    // round was under way in another window), or hides it for the whole round when the clock is
+    // off, and starts the one-second timer.
     void startClock(QLabel *timeLabel);
+    // The score to show as the window opens: 0, or the score so far when the round was under way
+    // in another window.
+    static QString openingScore();
+    // Whether the round's next problem is for another drill window than this one, which asks
+    // problems of this kind.
+    static bool nextIsElsewhere(Problem::Kind kind);
+    // The round goes on in the window for its next problem: this one closes.
+    void handOver();
+    // Reads the first problem of the window aloud: after "Right!" when the answer before it, in
+    // another window, was right.
+    static void sayFirstProblem(const Problem &problem);
 
 private:
     QLabel *m_timeLabel = nullptr;

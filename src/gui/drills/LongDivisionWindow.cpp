@@ -1,5 +1,7 @@
 #include "gui/drills/LongDivisionWindow.h"
 
+#include "core/speech/Phrases.h"
+#include "core/speech/Speech.h"
 #include "core/state/Globals.h"
 
 #include "gui/kit/Accessibility.h"
@@ -261,16 +263,16 @@ void LongDivisionWindow::fitBlank(QLineEdit *blank, int left, int width, int max
 void LongDivisionWindow::Event_Open()
 {
     startRound();
-    StaticText8->setText("Score: 0");
+    StaticText8->setText(openingScore());
     StaticText9->setText("Total Questions: " + QString::number(mGlobals.iTotalProbs));
     StaticText10->setText("Questions Remaining: " + QString::number(mGlobals.iRemainingProbs));
     startClock(StaticText11);
     setColour(StaticText3, QPalette::WindowText, red);
-    loadNextProblem();
+    sayFirstProblem(loadNextProblem());
     EditField1->setFocus();
 }
 
-void LongDivisionWindow::loadNextProblem()
+Problem LongDivisionWindow::loadNextProblem()
 {
     mGetProblem();
     StaticText1->setText(QString::number(mGlobals.iPrimaryFactorIs));
@@ -278,6 +280,7 @@ void LongDivisionWindow::loadNextProblem()
     Accessibility::setStatus(this, QString::number(mGlobals.iPrimaryFactorIs) + " divided by " +
                                        QString::number(mGlobals.iSecondaryFactorIs) +
                                        ": fill in every blank, then press Return.");
+    return Problem::onScreen(m_kind);
 }
 
 QString LongDivisionWindow::spokenAnswer() const
@@ -316,14 +319,20 @@ void LongDivisionWindow::PushButton1_Action()
     if (right) {
         play(Resources::CorrectSnd());
         StaticText8->setText("Score: " + QString::number(mGlobals.score));
-        if (!Round::current().isOver()) {
+        if (nextIsElsewhere(m_kind)) {
+            // The next window says "Right!" with its first problem.
+            Accessibility::announce(StaticText8, "Right!");
+            handOver();
+        } else if (!Round::current().isOver()) {
             clearBlanks();
             EditField1->setFocus();
-            loadNextProblem();
+            const Problem next = loadNextProblem();
             Accessibility::announce(StaticText8, "Right! Next: " + StaticText1->text() + " divided by " +
                                                      StaticText2->text() + ".");
+            Speech::say(Phrases::rightThen(next));
         } else {
             Accessibility::announce(StaticText8, "Right!");
+            Speech::say(Phrases::right());
             finishRound();
         }
         return;
@@ -338,6 +347,9 @@ void LongDivisionWindow::PushButton1_Action()
     Timer3->start();
     // The banner blinks in red and the wrong-answer sound plays; a screen reader says it too.
     Accessibility::announce(StaticText3, "Not right. Press Return to show the correct answer.");
+    // Read Aloud names the step that went wrong first.
+    if (const std::optional<Blank> wrong = Round::current().answers().last().wrongBlank)
+        Speech::say(Phrases::wrongStep(Problem::onScreen(m_kind), *wrong));
 }
 
 void LongDivisionWindow::PushButton2_Action()
@@ -362,12 +374,17 @@ void LongDivisionWindow::PushButton2_Action()
         // The corrected blanks are shown in red; a screen reader names them.
         Accessibility::announce(StaticText4, "The correct answer was " + spokenAnswer() + ". Corrected: " +
                                                  corrected.join("; ") + ". Press Return to go on.");
+        Speech::say(Phrases::correctAnswer(Problem::onScreen(m_kind)));
         return;
     }
 
     play(Resources::continueSnd());
     if (Round::current().isOver()) {
         finishRound();
+        return;
+    }
+    if (nextIsElsewhere(m_kind)) {
+        handOver();
         return;
     }
     PushButton2->hide();
@@ -384,7 +401,7 @@ void LongDivisionWindow::PushButton2_Action()
             setColour(b, QPalette::Text, black);
     clearBlanks();
     EditField1->setFocus();
-    loadNextProblem();
+    Speech::say(Phrases::problem(loadNextProblem()));
 }
 
 void LongDivisionWindow::Timer3_Action()

@@ -156,7 +156,8 @@ protected:
     QString spokenAnswer() const;
 
 private:
-    void loadNextProblem();
+    // Draws the next problem and shows it; returns it.
+    Problem loadNextProblem();
     void clearBlanks();
 
     Problem::Kind m_kind;

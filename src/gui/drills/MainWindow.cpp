@@ -1,6 +1,8 @@
 #include "gui/drills/MainWindow.h"
 
 #include "core/round/Round.h"
+#include "core/speech/Phrases.h"
+#include "core/speech/Speech.h"
 #include "core/state/Globals.h"
 #include "gui/kit/Accessibility.h"
 #include "gui/kit/Canvas.h"
@@ -177,13 +179,14 @@ void MainWindow::Event_Open()
 {
     startRound();
     setContentSize(kWidth, kCollapsed);
-    StaticText1->setText("Score: 0");
+    StaticText1->setText(openingScore());
     StaticText2->setText("Total Questions: " + QString::number(mGlobals.iTotalProbs));
     StaticText3->setText("Questions Remaining: " + QString::number(mGlobals.iRemainingProbs));
     startClock(StaticText4);
-    Round::current().drawProblem();
+    const Problem problem = Round::current().drawProblem();
     fillTexts();
     Accessibility::setStatus(this, spokenProblem());
+    sayFirstProblem(problem);
     PushButton2->setEnabled(false);
     // The round can be played from the keyboard alone.
     EditField1->setFocus();
@@ -203,14 +206,22 @@ void MainWindow::PushButton1_Action()
     if (right) {
         play(Resources::CorrectSnd());
         StaticText1->setText("Score: " + QString::number(mGlobals.score));
-        round.drawProblem();
+        if (nextIsElsewhere(Problem::Kind::Simple)) {
+            // The next window says "Right!" with its first problem.
+            Accessibility::announce(StaticText1, "Right!");
+            handOver();
+            return;
+        }
+        const Problem next = round.drawProblem();
         EditField1->clear();
         fillTexts();
         Accessibility::announce(StaticText1, "Right!");
         if (round.isOver()) {
+            Speech::say(Phrases::right());
             finishRound();
             return;
         }
+        Speech::say(Phrases::rightThen(next));
         // The answer may have been given with Space on "Enter"; the next one is typed.
         EditField1->setFocus();
         return;
@@ -227,6 +238,7 @@ void MainWindow::PushButton1_Action()
     Timer2->start();
     // The panel is seen and the wrong-answer sound heard; a screen reader says it too.
     Accessibility::announce(StaticText10, "Not right: the correct answer was " + StaticText10->text());
+    Speech::say(Phrases::wrongSimple(Problem::onScreen(Problem::Kind::Simple)));
 }
 
 void MainWindow::BevelButton1_Action()
@@ -293,14 +305,20 @@ void MainWindow::PushButton2_Action()
         finishRound();
         return;
     }
+    if (nextIsElsewhere(Problem::Kind::Simple)) {
+        play(Resources::continueSnd());
+        handOver();
+        return;
+    }
 
     setContentSize(kWidth, kCollapsed);
     play(Resources::continueSnd());
-    Round::current().drawProblem();
+    const Problem next = Round::current().drawProblem();
     EditField1->clear();
     StaticText9->setFont(zFont("Geneva", 24));
     fillTexts();
     Accessibility::setStatus(this, spokenProblem());
+    Speech::say(Phrases::problem(next));
     EditField1->setFocus();
 }
 

@@ -27,6 +27,9 @@ Menu::Menu()
     AppleAbout = make("AppleAbout", "About Zorvadi");
     AppleAbout->setMenuRole(QAction::AboutRole);
     InfoEducationalGoals = make("InfoEducationalGoals", "Educational Goals");
+    SpeechReadAloud = make("SpeechReadAloud", "Read Aloud");
+    SpeechReadAloud->setCheckable(true);
+    SpeechReadAloud->setToolTip(readAloudTip);
     for (QAction *a : manualItems())
         a->setEnabled(false);
 }
@@ -53,4 +56,15 @@ QMenuBar *Menu::createMenuBar(QWidget *window)
     connect(file, &QMenu::aboutToShow, this, &Menu::aboutToShowMenus);
     connect(help, &QMenu::aboutToShow, this, &Menu::aboutToShowMenus);
     return bar;
+}
+
+QMenu *Menu::addSpeechMenu(QMenuBar *bar)
+{
+    QMenu *speech = bar->addMenu("Speech");
+    speech->setObjectName("SpeechMenu");
+    speech->addAction(SpeechReadAloud);
+    // A switch that cannot be turned on says why when the pointer rests on it.
+    speech->setToolTipsVisible(true);
+    connect(speech, &QMenu::aboutToShow, this, &Menu::aboutToShowSpeechMenu);
+    return speech;
 }

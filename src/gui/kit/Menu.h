@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -16,12 +18,19 @@ public:
     static Menu &instance();
 
     QMenuBar *createMenuBar(QWidget *window);
+    // The "Speech" menu, which only the set-up window has: the Read Aloud switch.
+    QMenu *addSpeechMenu(QMenuBar *bar);
 
     QAction *FileEndThisRound = nullptr;
     QAction *FileQuit = nullptr;
     QAction *HelpHelp = nullptr;
     QAction *AppleAbout = nullptr;
     QAction *InfoEducationalGoals = nullptr;
+    // Read Aloud: checkable, off at start; disabled, with the reason as its tooltip, where no
+    // voice can speak.
+    QAction *SpeechReadAloud = nullptr;
+    static inline const QString readAloudTip =
+        QStringLiteral("Reads each problem aloud, and whether your answer was right");
 
     // The items that are not enabled automatically (all but the quit item).
     QList<QAction *> manualItems() const;
@@ -29,6 +38,8 @@ public:
 signals:
     // A menu of some window is about to open: the items' enabled states are brought up to date.
     void aboutToShowMenus();
+    // The "Speech" menu is about to open: whether a voice can speak is known from then on.
+    void aboutToShowSpeechMenu();
 
 private:
     Menu();

@@ -23,6 +23,12 @@ namespace
 constexpr int kWidth = 487;
 constexpr int kShort = 197;
 constexpr int kNameSection = 302;
+// "Practise Mistakes" stands in the row below "Print", "Again" and "Quit", right-aligned under
+// "Quit": the row of "Your name:", whose text leaves that side free. It keeps that place in both
+// forms, so the name section's window is as tall as ever and the short form grows by the row;
+// every other control keeps its place.
+constexpr QRect kPractise(234, 194, 200, 31);
+constexpr int kShortWithPractise = 194 + 31 + 15; // the design's margin below the last row
 
 } // namespace
 
@@ -70,6 +76,12 @@ EndGame::EndGame()
     BevelButton4 = makeButton(c, "BevelButton4", "Print", QRect(342, 263, 92, 31), 18);
     BevelButton4->setEnabled(false);
 
+    BevelButton5 = makeButton(c, "BevelButton5", "Practise Mistakes", kPractise, 18);
+    BevelButton5->hide();
+    // Tab reaches it after "Quit", as the rows lie on the screen.
+    QWidget::setTabOrder(BevelButton3, BevelButton5);
+    QWidget::setTabOrder(BevelButton5, EditField1);
+
     // Hidden buttons outside the window: the first "Print" and Return press them.
     PushButton3 = makeButton(c, "PushButton3", "Print", QRect(536, 314, 69, 20), 12);
     PushButton4 = makeButton(c, "PushButton4", "OK", QRect(536, 478, 69, 20), 12);
@@ -90,6 +102,8 @@ EndGame::EndGame()
     Accessibility::describe(BevelButton2, QString(), "Sets up another round");
     Accessibility::describe(BevelButton3, QString(), "Quits Zorvadi");
     Accessibility::describe(BevelButton4, QString(), "Prints the certificate");
+    Accessibility::describe(BevelButton5, QString(),
+                            "Starts a round of the problems you answered wrongly, in a new order");
     Accessibility::describe(PushButton3, QString(), "Opens the name section");
     Accessibility::describe(PushButton4, QString(), "Prints the certificate; takes the Return key");
 
@@ -99,13 +113,18 @@ EndGame::EndGame()
     connect(PushButton4, &QPushButton::clicked, this, &EndGame::PushButton4_Action);
     connect(BevelButton2, &QPushButton::clicked, this, &EndGame::BevelButton2_Action);
     connect(BevelButton3, &QPushButton::clicked, this, &EndGame::BevelButton3_Action);
+    connect(BevelButton5, &QPushButton::clicked, this, &EndGame::BevelButton5_Action);
 }
 
 void EndGame::Event_Open()
 {
-    setContentSize(kWidth, kShort);
+    // A finished round with wrong answers offers them again.
+    const Round &round = Round::current();
+    m_mistakes = round.outcome() == Round::Outcome::Finished && !round.wrongAnswers().isEmpty();
+    BevelButton5->setVisible(m_mistakes);
+    setForm(false);
     // The round's results as it finished; a line it does not fill keeps its initial text.
-    m_results = Round::current().results();
+    m_results = round.results();
     StaticText1->setText(m_results.scoreLine());
     StaticText2->setText(m_results.practiceLine());
     StaticText3->setText(m_results.timeLine());
@@ -129,7 +148,7 @@ void EndGame::BevelButton1_Action()
 
 void EndGame::PushButton3_Action()
 {
-    setContentSize(kWidth, kNameSection);
+    setForm(true);
     EditField1->setEnabled(true);
     PushButton4->setEnabled(true);
     BevelButton4->setEnabled(true);
@@ -165,9 +184,23 @@ void EndGame::PushButton4_Action()
     setShortForm();
 }
 
+void EndGame::setForm(bool nameSection)
+{
+    if (!m_mistakes) {
+        setContentSize(kWidth, nameSection ? kNameSection : kShort);
+        return;
+    }
+    // The short form now reaches into the name section's first row: its controls are hidden
+    // there rather than cut off by the window's edge.
+    for (QWidget *w : {static_cast<QWidget *>(StaticText5), static_cast<QWidget *>(EditField1),
+                       static_cast<QWidget *>(StaticText4), static_cast<QWidget *>(BevelButton4)})
+        w->setVisible(nameSection);
+    setContentSize(kWidth, nameSection ? kNameSection : kShortWithPractise);
+}
+
 void EndGame::setShortForm()
 {
-    setContentSize(kWidth, kShort);
+    setForm(false);
     PushButton3->show();
     PushButton4->setEnabled(false);
     BevelButton4->setEnabled(false);
@@ -182,6 +215,14 @@ void EndGame::BevelButton2_Action()
 void EndGame::BevelButton3_Action()
 {
     emit quitChosen();
+}
+
+void EndGame::BevelButton5_Action()
+{
+    // This window closes first, so that its close step reports the round it shows; then the
+    // practice round starts.
+    close();
+    emit practiseChosen();
 }
 
 void EndGame::Event_Close()

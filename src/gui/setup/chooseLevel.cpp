@@ -6,6 +6,7 @@
 #include "gui/kit/Accessibility.h"
 #include "gui/kit/Canvas.h"
 #include "gui/kit/Fonts.h"
+#include "gui/kit/Menu.h"
 #include "gui/kit/Resources.h"
 
 #include <QGroupBox>
@@ -49,6 +50,8 @@ chooseLevel::chooseLevel()
     setWindowTitle(QString());
     setCentred(true);
     setContentSize(616, 265);
+    // Only this window has the Read Aloud switch: it is chosen with the round's settings.
+    Menu::instance().addSpeechMenu(menuBar());
     QPalette pal = content()->palette();
     pal.setColor(QPalette::Window, QColor(0x8f, 0xc3, 0xc3));
     content()->setPalette(pal);

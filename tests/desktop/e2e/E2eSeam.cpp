@@ -1,9 +1,11 @@
 // The end-to-end test's build of the program: the real zorvadi (src/main.cpp, unchanged) with
-// two differences, made here and only in this test executable: the problem pickers draw from a
-// fixed feed of numbers instead of the seeded random generator, so the test knows every
-// problem the program will put; and the key file is looked for beside the program only, never
-// in the computer's /etc/zorvadi, so that the test alone decides whether rounds are reported.
-// Zorvadi itself has no command line and reads no environment.
+// three differences, made here and only in this test executable: the problem pickers (and the
+// shuffle of a practice round) draw from a fixed feed of numbers instead of the seeded random
+// generator, so the test knows every problem the program will put; the key file is looked for
+// beside the program only, never in the computer's /etc/zorvadi, so that the test alone decides
+// whether rounds are reported; and Read Aloud finds a voice that writes what it would say to
+// standard output, one line "spoken: <text>" each, so that a test that switches it on hears
+// which problem is on the screen. Zorvadi itself has no command line and reads no environment.
 //
 // The test learns the problems from this same executable:
 //
@@ -19,6 +21,7 @@
 // sequence of draws is asked for at once.
 
 #include "core/problems/Banks.h"
+#include "core/speech/Speech.h"
 #include "core/state/Globals.h"
 #include "shell/App.h"
 
@@ -77,6 +80,11 @@ bool printProblems(const QString &plan)
 void useTheFixedFeed()
 {
     randomReal.replace(fixedFeed);
+    Speech::openVoice.replace([] { return std::optional<QString>(); });
+    Speech::output.replace([](const QString &text) {
+        std::printf("spoken: %s\n", qPrintable(text));
+        std::fflush(stdout);
+    });
     App::systemKeyFile.replace([f = QString(QCoreApplication::applicationDirPath() +
                                             "/no-system-key-file/TalliboxKeyFile")] { return f; });
     const QStringList args = QCoreApplication::arguments();
