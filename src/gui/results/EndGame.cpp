@@ -14,7 +14,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 namespace
@@ -133,10 +132,7 @@ void EndGame::PushButton3_Action()
     EditField1->setEnabled(true);
     PushButton4->setEnabled(true);
     BevelButton4->setEnabled(true);
-    const QDateTime now = Clock::now();
-    const QLocale locale;
-    m_dateLine = locale.toString(now.date(), QLocale::ShortFormat) + "  " +
-                 locale.toString(now.time(), QLocale::ShortFormat);
+    m_dateLine = ResultTexts::dateLine(Clock::now());
     StaticText4->setText(m_dateLine);
     EditField1->setFocus();
     PushButton3->hide();
