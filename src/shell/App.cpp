@@ -3,6 +3,7 @@
 
 #include "core/platform/BuildConfig.h"
 #include "core/report/KeyFile.h"
+#include "core/report/ReportKey.h"
 #include "core/state/Globals.h"
 #include "gui/info/wAbout.h"
 #include "gui/info/wEdGoals.h"
@@ -206,11 +207,20 @@ void App::mCheckForTallibox()
 {
     mGlobals.bTalliboxActive = false;
     mGlobals.sTalliboxProgID.clear();
-    const std::optional<QString> id = readTalliboxGroup(keyFilePath());
-    if (!id)
-        return;
-    mGlobals.sTalliboxProgID = *id;
-    mGlobals.bTalliboxActive = mGlobals.sTalliboxProgID.size() >= 5;
+    const QString path = keyFilePath();
+    const TalliboxKey key = readTalliboxKey(path);
+    // The passphrase and the reason for a refusal are kept apart from mGlobals.
+    ReportKey::keep(key);
+    using Refusal = TalliboxKey::Refusal;
+    if (key.usable()) {
+        // A usable group has at least shortestGroupName (5) characters.
+        mGlobals.sTalliboxProgID = key.group;
+        mGlobals.bTalliboxActive = true;
+    } else if (key.refusal != Refusal::Missing && key.refusal != Refusal::Unreadable &&
+               key.refusal != Refusal::NoGroup) {
+        // A text file refused for its group or its line 3 still names its group; reporting stays off.
+        mGlobals.sTalliboxProgID = readTalliboxGroup(path).value_or(QString());
+    }
 }
 
 void App::updateMenus()

@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "core/report/ReportKey.h"
 #include "core/report/ScoreReport.h"
 #include "core/round/Round.h"
 #include "core/state/Globals.h"
@@ -54,6 +55,7 @@ void TestSupport::resetProgram()
     // reports and the record of closed windows.
     Seams::restoreAll();
     mGlobals = {};
+    ReportKey::keep(TalliboxKey());
     Round::reset();
     // The windows say what happened; the program's flow decides which window comes next.
     Flow::install();
