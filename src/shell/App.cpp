@@ -4,6 +4,7 @@
 #include "core/platform/BuildConfig.h"
 #include "core/report/KeyFile.h"
 #include "core/report/ReportKey.h"
+#include "core/report/RoundReport.h"
 #include "core/state/Globals.h"
 #include "gui/info/wAbout.h"
 #include "gui/info/wEdGoals.h"
@@ -16,6 +17,7 @@
 #include "gui/setup/chooseLevel.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QIconEngine>
@@ -34,6 +36,12 @@ bool &quitFlag()
 {
     static bool q = false;
     return q;
+}
+
+QDeadlineTimer &quitDeadline()
+{
+    static QDeadlineTimer d;
+    return d;
 }
 
 // The icon of a menu bar's overflow button, read from the style when it is first drawn.
@@ -161,6 +169,14 @@ bool App::start()
 
 int App::leave(int code)
 {
+    // A round detail goes out three times over a second, from the report module's thread: the
+    // process stays, without a window, until the last copy has gone or lingerMs after Quit have
+    // passed. Past that it ends here, leaving the sends behind, without waiting for that thread.
+    if (!mFinishReports(quitRequested() ? quitDeadline() : QDeadlineTimer(lingerMs))) {
+        Resources::releaseSounds();
+        std::fflush(nullptr);
+        ::_exit(code);
+    }
     // Qt's Wayland client (6.4, Debian 12) now and then hangs while QApplication takes its
     // connection down: of its two event threads, stopped one after the other, the second is
     // left waiting in wl_display_read_events for a read prepared for the first, which has quit.
@@ -240,6 +256,8 @@ void App::updateMenusFor(QWidget *front)
 void App::mQuit()
 {
     quitFlag() = true;
+    // Round details still going out may keep the process, without a window, this long.
+    quitDeadline() = QDeadlineTimer(lingerMs);
     for (ZWindow *w : Windows::openWindows())
         w->close();
     QCoreApplication::exit(0);

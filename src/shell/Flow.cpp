@@ -1,5 +1,6 @@
 #include "shell/Flow.h"
 
+#include "core/report/RoundReport.h"
 #include "core/round/Round.h"
 #include "core/state/Globals.h"
 #include "gui/drills/MainWindow.h"
@@ -55,6 +56,7 @@ void Flow::connectWindow(ZWindow *window)
         QObject::connect(setup, &chooseLevel::roundSetUp, setup, &Flow::beginRound);
     } else if (auto *drill = qobject_cast<DrillWindow *>(window)) {
         QObject::connect(drill, &DrillWindow::roundFinished, drill, &Flow::showResults);
+        QObject::connect(drill, &DrillWindow::roundEnded, drill, [] { mReportEndedRound(Round::current()); });
         QObject::connect(drill, &DrillWindow::roundEnded, drill, &Flow::showSetUp);
         if (qobject_cast<MainWindow2 *>(window))
             QObject::connect(qobject_cast<MainWindow2 *>(window), &LongDivisionWindow::tipRequested, window,
@@ -71,6 +73,8 @@ void Flow::connectWindow(ZWindow *window)
 void Flow::beginRound()
 {
     Round::start();
+    // With a class passphrase, the class key is made meanwhile, ready for the round's report.
+    mPrepareClassKey();
     if (mGlobals.mode == QLatin1String("simple"))
         Windows::show<MainWindow>();
     else if (mGlobals.mode == QLatin1String("long"))

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "core/report/ReportKey.h"
+#include "core/report/RoundReport.h"
 #include "core/report/ScoreReport.h"
 #include "core/round/Round.h"
 #include "core/state/Globals.h"
@@ -38,6 +39,18 @@ QStringList &TestSupport::reportsSent()
     return r;
 }
 
+QList<TestSupport::SentDetail> &TestSupport::detailsSent()
+{
+    static QList<SentDetail> d;
+    return d;
+}
+
+QStringList &TestSupport::classKeysMade()
+{
+    static QStringList k;
+    return k;
+}
+
 void TestSupport::settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -65,10 +78,16 @@ void TestSupport::resetProgram()
     soundsPlayed().clear();
     messagesShown().clear();
     reportsSent().clear();
+    detailsSent().clear();
+    classKeysMade().clear();
     windowsClosed().clear();
     reportSender.replace([](const QString &group, const QString &scrambled) {
         reportsSent().append(group + ": " + mEncodeWordReverse(scrambled));
     });
+    detailSender.replace([](const QString &group, const QByteArray &body) {
+        detailsSent().append({group, RoundDetailBody::parse(body)});
+    });
+    classKeyMaker.replace([](const QString &group, const QString &) { classKeysMade().append(group); });
     SoundOutput::play.replace([](Sound &sound) { soundsPlayed().append(sound.name()); });
     MessageBox::box.replace([](const QString &text, QWidget *) { messagesShown().append(text); });
     ZWindow::closeStepRun.replace([](ZWindow *window) { windowsClosed().append(window->windowName()); });

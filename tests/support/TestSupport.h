@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/report/RoundDetailBody.h"
+
+#include <QList>
 #include <QStringList>
 
 class QWidget;
@@ -9,8 +12,8 @@ namespace TestSupport
 {
 
 // Closes every open window (running close steps), drops pending deletions, and starts the
-// program state afresh: every seam real again, then sounds, message boxes, reports and closed
-// windows go to the recorders below.
+// program state afresh (no key file read): every seam real again, then sounds, message boxes,
+// reports, round details, class keys and closed windows go to the recorders below.
 void resetProgram();
 
 // Sounds played since the last reset, by resource name, in order.
@@ -20,6 +23,16 @@ QStringList &messagesShown();
 // Score reports sent since the last reset, unscrambled, each as "group: record". No test
 // window ever reaches the network.
 QStringList &reportsSent();
+// Round details handed to the report module since the last reset, in order, each with its group
+// and its body as a collector reads it. No test window ever reaches the network.
+struct SentDetail {
+    QString group;
+    RoundDetailBody::Parsed parsed;
+};
+QList<SentDetail> &detailsSent();
+// The class keys asked of the report module since the last reset, each as its group (the
+// passphrase is never recorded).
+QStringList &classKeysMade();
 // The windows whose close step ran since the last reset, by name, in order.
 QStringList &windowsClosed();
 

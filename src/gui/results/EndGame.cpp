@@ -1,6 +1,7 @@
 #include "gui/results/EndGame.h"
 
 #include "core/platform/Clock.h"
+#include "core/report/RoundReport.h"
 #include "core/report/ScoreReport.h"
 #include "core/round/ResultTexts.h"
 #include "core/round/Round.h"
@@ -105,6 +106,8 @@ void EndGame::Event_Open()
     setContentSize(kWidth, kShort);
     // The round's results as it finished; a line it does not fill keeps its initial text.
     m_results = Round::current().results();
+    // The round itself as well, for its report when the window closes, whatever starts meanwhile.
+    m_round.emplace(Round::current());
     StaticText1->setText(m_results.scoreLine());
     StaticText2->setText(m_results.practiceLine());
     StaticText3->setText(m_results.timeLine());
@@ -183,6 +186,7 @@ void EndGame::BevelButton3_Action()
 void EndGame::Event_Close()
 {
     if (mGlobals.bTalliboxActive)
-        mSendScoreReport(mBuildReportRecord(EditField1->text(), m_results.scoreLine(),
+        mSendRoundReport(m_round ? *m_round : Round::current(), EditField1->text(),
+                         mBuildReportRecord(EditField1->text(), m_results.scoreLine(),
                                             m_results.practiceLine(), m_results.timeLine(), m_dateLine));
 }

@@ -3,6 +3,8 @@
 #include "core/round/Round.h"
 #include "gui/kit/ZWindow.h"
 
+#include <optional>
+
 class Canvas;
 class QLabel;
 class QLineEdit;
@@ -50,8 +52,9 @@ signals:
 private:
     void setShortForm();
 
-    // The round's results, taken when the window opens.
+    // The round's results, and the round itself, taken when the window opens.
     RoundResults m_results;
+    std::optional<Round> m_round;
     // The date and time of the results, filled when the name section opens.
     QString m_dateLine = QStringLiteral("Time and Date");
 };
