@@ -13,8 +13,9 @@ packages=(
   qt6-qpa-plugins fonts-dejavu-core libpulse0 gstreamer1.0-plugins-base
   # tallibox's store: Qt's SQLite and PostgreSQL drivers
   libqt6sql6-sqlite libqt6sql6-psql
-  # tests: a virtual X server and a driver for it, screenshots, PDF tools, network namespaces
-  xvfb xauth xdotool x11-utils imagemagick poppler-utils iproute2 util-linux
+  # tests: a virtual X server and a driver for it, screenshots, PDF tools, network namespaces, and
+  # a capture of the datagrams inside one (the private end-to-end test)
+  xvfb xauth xdotool x11-utils imagemagick poppler-utils iproute2 util-linux tcpdump
   # the Wayland test: a Wayland compositor and Qt's Wayland platform plugin
   weston qt6-wayland
   # the end-to-end test's driver, and the package test: cpack's Debian packaging (dpkg-dev,
