@@ -25,7 +25,8 @@ public:
     // later, as datagrams can be lost. Nothing is sent without a class key of that group.
     virtual void sendDetail(const QString &group, const QByteArray &body) = 0;
     // Waits until every detail taken has gone out all three times, or until the deadline; true
-    // when nothing is left to send.
+    // when nothing is left to send (the module's thread has then ended; a later call above starts
+    // it again).
     virtual bool finishSending(QDeadlineTimer deadline) = 0;
 };
 

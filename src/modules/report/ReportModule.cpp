@@ -89,21 +89,26 @@ public:
 
     bool finishSending(QDeadlineTimer deadline) override
     {
-        QMutexLocker lock(&m_mutex);
-        while (m_pending > 0)
-            if (!m_allSent.wait(&m_mutex, deadline))
-                break;
-        return m_pending == 0;
+        {
+            QMutexLocker lock(&m_mutex);
+            while (m_pending > 0)
+                if (!m_allSent.wait(&m_mutex, deadline))
+                    return false;
+        }
+        // Nothing left to send: the thread ends now, while the program still runs, rather than
+        // in the C library's exit handlers (a later detail starts it again).
+        m_thread.quit();
+        return m_thread.wait(deadline);
     }
 
 private:
     // The thread that makes the key and sends the details, started with the first of them.
     void start()
     {
-        if (m_thread.isRunning())
-            return;
-        m_worker->moveToThread(&m_thread);
-        m_thread.start();
+        if (m_worker->thread() != &m_thread)
+            m_worker->moveToThread(&m_thread);
+        if (!m_thread.isRunning())
+            m_thread.start();
     }
 
     void oneDone()
