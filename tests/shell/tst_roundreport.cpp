@@ -615,5 +615,12 @@ void tst_roundreport::quitLeavesNoWindowWhileTheSendsFinish()
     QVERIFY2(left <= App::lingerMs, qPrintable(QString::number(left)));
 }
 
-QTEST_MAIN(tst_roundreport)
+int main(int argc, char **argv)
+{
+    App app(argc, argv); // the program's own application object, as start-up expects
+    tst_roundreport test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_roundreport.moc"
