@@ -18,8 +18,9 @@ packages=(
   libqt6sql6-sqlite libqt6sql6-psql
   # a voice for Read Aloud
   qt6-speech-flite-plugin
-  # tests: a virtual X server and a driver for it, screenshots, PDF tools, network namespaces
-  xvfb xauth xdotool x11-utils imagemagick poppler-utils iproute2 util-linux
+  # tests: a virtual X server and a driver for it, screenshots, PDF tools, network namespaces, and
+  # a capture of the datagrams inside one (the private end-to-end test)
+  xvfb xauth xdotool x11-utils imagemagick poppler-utils iproute2 util-linux tcpdump
   # the Wayland test: a Wayland compositor and Qt's Wayland platform plugin
   weston qt6-wayland
   # the end-to-end test's driver, and the package test: cpack's Debian packaging (dpkg-dev,

@@ -3,6 +3,8 @@
 
 #include "core/platform/BuildConfig.h"
 #include "core/report/KeyFile.h"
+#include "core/report/ReportKey.h"
+#include "core/report/RoundReport.h"
 #include "core/speech/Speech.h"
 #include "core/state/Globals.h"
 #include "gui/info/wAbout.h"
@@ -16,6 +18,7 @@
 #include "gui/setup/chooseLevel.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QIconEngine>
@@ -34,6 +37,12 @@ bool &quitFlag()
 {
     static bool q = false;
     return q;
+}
+
+QDeadlineTimer &quitDeadline()
+{
+    static QDeadlineTimer d;
+    return d;
 }
 
 // The icon of a menu bar's overflow button, read from the style when it is first drawn.
@@ -161,6 +170,14 @@ bool App::start()
 
 int App::leave(int code)
 {
+    // A round detail goes out three times over a second, from the report module's thread: the
+    // process stays, without a window, until the last copy has gone or lingerMs after Quit have
+    // passed. Past that it ends here, leaving the sends behind, without waiting for that thread.
+    if (!mFinishReports(quitRequested() ? quitDeadline() : QDeadlineTimer(lingerMs))) {
+        Resources::releaseSounds();
+        std::fflush(nullptr);
+        ::_exit(code);
+    }
     // Qt's Wayland client (6.4, Debian 12) now and then hangs while QApplication takes its
     // connection down: of its two event threads, stopped one after the other, the second is
     // left waiting in wl_display_read_events for a read prepared for the first, which has quit.
@@ -233,11 +250,20 @@ void App::mCheckForTallibox()
 {
     mGlobals.bTalliboxActive = false;
     mGlobals.sTalliboxProgID.clear();
-    const std::optional<QString> id = readTalliboxGroup(keyFilePath());
-    if (!id)
-        return;
-    mGlobals.sTalliboxProgID = *id;
-    mGlobals.bTalliboxActive = mGlobals.sTalliboxProgID.size() >= 5;
+    const QString path = keyFilePath();
+    const TalliboxKey key = readTalliboxKey(path);
+    // The passphrase and the reason for a refusal are kept apart from mGlobals.
+    ReportKey::keep(key);
+    using Refusal = TalliboxKey::Refusal;
+    if (key.usable()) {
+        // A usable group has at least shortestGroupName (5) characters.
+        mGlobals.sTalliboxProgID = key.group;
+        mGlobals.bTalliboxActive = true;
+    } else if (key.refusal != Refusal::Missing && key.refusal != Refusal::Unreadable &&
+               key.refusal != Refusal::NoGroup) {
+        // A text file refused for its group or its line 3 still names its group; reporting stays off.
+        mGlobals.sTalliboxProgID = readTalliboxGroup(path).value_or(QString());
+    }
 }
 
 void App::updateMenus()
@@ -257,6 +283,8 @@ void App::updateMenusFor(QWidget *front)
 void App::mQuit()
 {
     quitFlag() = true;
+    // Round details still going out may keep the process, without a window, this long.
+    quitDeadline() = QDeadlineTimer(lingerMs);
     for (ZWindow *w : Windows::openWindows())
         w->close();
     QCoreApplication::exit(0);

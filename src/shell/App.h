@@ -20,8 +20,9 @@ public:
     void Event_Open();
     // Runs the start-up and opens the set-up window; false when start-up asked to quit.
     bool start();
-    // The last step of main(): returns CODE, the program's exit status; on Wayland it ends the
-    // process with it instead (see App.cpp).
+    // The last step of main(): waits for round details still being sent, up to lingerMs after
+    // Quit, then returns CODE, the program's exit status; when the sends are not done by then, or
+    // on Wayland, it ends the process with it instead (see App.cpp).
     static int leave(int code);
 
     static void Event_EnableMenuItems();
@@ -43,8 +44,10 @@ public:
     static void updateMenusFor(QWidget *front);
 
     // Quitting: every open window closes, each running its close step, then the event loop
-    // ends with exit code 0.
+    // ends with exit code 0. Round details still being sent keep the process, without a window,
+    // up to lingerMs longer (see leave()).
     static void mQuit();
+    static constexpr int lingerMs = 1500;
     static bool quitRequested();
 
     // The operating-system version query. It yields no value where the platform has none, as

@@ -1,5 +1,6 @@
 #include "shell/Flow.h"
 
+#include "core/report/RoundReport.h"
 #include "core/round/Practice.h"
 #include "core/round/Round.h"
 #include "core/state/Globals.h"
@@ -58,6 +59,7 @@ void Flow::connectWindow(ZWindow *window)
         QObject::connect(setup, &chooseLevel::roundSetUp, setup, &Flow::beginRound);
     } else if (auto *drill = qobject_cast<DrillWindow *>(window)) {
         QObject::connect(drill, &DrillWindow::roundFinished, drill, &Flow::showResults);
+        QObject::connect(drill, &DrillWindow::roundEnded, drill, [] { mReportEndedRound(Round::current()); });
         QObject::connect(drill, &DrillWindow::roundEnded, drill, &Flow::showSetUp);
         QObject::connect(drill, &DrillWindow::handedOver, drill, &Flow::continueRound);
         if (qobject_cast<MainWindow2 *>(window))
@@ -76,6 +78,8 @@ void Flow::connectWindow(ZWindow *window)
 void Flow::beginRound()
 {
     Round::start();
+    // With a class passphrase, the class key is made meanwhile, ready for the round's report.
+    mPrepareClassKey();
     if (mGlobals.mode == QLatin1String("simple"))
         Windows::show<MainWindow>();
     else if (mGlobals.mode == QLatin1String("long"))

@@ -10,6 +10,8 @@
 #include "support/TestSupport.h"
 #include "support/UrlRecorder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
@@ -50,6 +52,8 @@ private slots:
     void openStepSetsTheTexts();
     void reportingLine_data();
     void reportingLine();
+    void reportingLineSaysWhatTheKeyFileDoes_data();
+    void reportingLineSaysWhatTheKeyFileDoes();
     void appearanceTakesTheProgramFace();
     void redBarAndMakersName();
 
@@ -190,6 +194,68 @@ void tst_about::reportingLine()
         QVERIFY2(needed.height() <= w->stTalliboxInfo->height(),
                  qPrintable(QString("needs %1 of %2").arg(needed.height()).arg(w->stTalliboxInfo->height())));
     }
+}
+
+void tst_about::reportingLineSaysWhatTheKeyFileDoes_data()
+{
+    QTest::addColumn<QByteArray>("keyFile"); // empty: none; "folder": a folder in its place
+    QTest::addColumn<QString>("line");       // "invitation": the invitation and the address
+
+    const QString off = QStringLiteral("Kestro Tallibox reporting is off: ");
+    QTest::newRow("no key file") << QByteArray() << "invitation";
+    QTest::newRow("a folder in its place") << QByteArray("folder") << "invitation";
+    QTest::newRow("group only") << QByteArray("key\nclass4b\n") << active;
+    QTest::newRow("group and passphrase")
+        << QByteArray("key\nclass4b\nthe passphrase of 4b\n")
+        << "Kestro Tallibox compatibility is active (private, detailed reports).";
+    QTest::newRow("passphrase too short")
+        << QByteArray("key\nclass4b\neleven char\n")
+        << off + "the class passphrase on line 3 of the key file is shorter than 12 characters.";
+    QTest::newRow("line 3 longer than 64 KiB") << ("key\nclass4b\n" + QByteArray(70000, 'p'))
+                                               << off + "line 3 of the key file is longer than 64 KiB.";
+    QTest::newRow("group too short")
+        << QByteArray("key\nroom\n")
+        << off + "the group on line 2 of the key file is shorter than 5 characters.";
+    QTest::newRow("one line") << QByteArray("key\n")
+                              << off + "the key file has no second line, or a line longer than 64 KiB.";
+    QTest::newRow("not text")
+        << QByteArray("key\nclass\0"
+                      "4b\n",
+                      13)
+        << off + "the key file is not a text file (it has NUL bytes in its first three lines, or "
+                 "its line 2 or 3 is not valid UTF-8 or UTF-16).";
+}
+
+// The reporting line after start-up has read the key file: whether reporting is on and how, or,
+// for a key file that cannot be used, why not, in full within the label's box.
+void tst_about::reportingLineSaysWhatTheKeyFileDoes()
+{
+    QFETCH(QByteArray, keyFile);
+    QFETCH(QString, line);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("TalliboxKeyFile");
+    if (keyFile == "folder") {
+        QVERIFY(QDir(folder.path()).mkdir("TalliboxKeyFile"));
+    } else if (!keyFile.isEmpty()) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(keyFile), keyFile.size());
+    }
+    App::keyFileFolder.replace([f = folder.path()] { return f; });
+    App::mCheckForTallibox();
+
+    wAbout *w = openAbout();
+    QVERIFY(w);
+    const QString text = w->stTalliboxInfo->text();
+    if (line == "invitation")
+        QVERIFY2(text.startsWith(invitation + '\n'), qPrintable(text));
+    else
+        QCOMPARE(text, line);
+    const QFontMetrics fm = w->stTalliboxInfo->fontMetrics();
+    const QRect needed =
+        fm.boundingRect(QRect(0, 0, w->stTalliboxInfo->width(), 1000), Qt::TextWordWrap, text);
+    QVERIFY2(needed.height() <= w->stTalliboxInfo->height() && needed.width() <= w->stTalliboxInfo->width(),
+             qPrintable(QString("needs %1 x %2").arg(needed.width()).arg(needed.height())));
 }
 
 void tst_about::appearanceTakesTheProgramFace()

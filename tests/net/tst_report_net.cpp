@@ -1,7 +1,12 @@
+#include "core/report/KeyFile.h"
+#include "core/report/ReportKey.h"
+#include "core/report/RoundReport.h"
 #include "core/report/ScoreReport.h"
+#include "core/round/Round.h"
 #include "core/state/Globals.h"
 #include "net/EasyUDPSocket.h"
 #include "net/GroupReport.h"
+#include "seal/ClassKey.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -66,6 +71,8 @@ public:
     {
         QElapsedTimer waited;
         waited.start();
+        // What an event loop meanwhile read from the pipe is no longer announced as ready.
+        out += process.readAllStandardOutput();
         while (!out.contains('\n')) {
             const int left = windowMs - int(waited.elapsed());
             if (left <= 0 || !process.waitForReadyRead(left))
@@ -124,6 +131,8 @@ private slots:
     void reportReachesTheCollector();
     void reportGoesOutThroughTheModule();
     void reportWithTheLongestNameArrivesWhole();
+    void detailGoesOutThreeTimesThroughTheModule_data();
+    void detailGoesOutThreeTimesThroughTheModule();
     void collectorReadsTheKeyFile();
     void collectorReadsKeyFilesAsTheyAreSaved_data();
     void collectorReadsKeyFilesAsTheyAreSaved();
@@ -385,6 +394,88 @@ void tst_report_net::reportWithTheLongestNameArrivesWhole()
     QVERIFY(mEncodeWordReverse(record).toUtf8().size() > 65507);
     mSendScoreReport(record);
     checkLine(collector.nextLine(10000), "127.0.0.1", record);
+}
+
+void tst_report_net::detailGoesOutThreeTimesThroughTheModule_data()
+{
+    QTest::addColumn<QString>("pupil");
+    QTest::newRow("a short name") << "Ann";
+    // The results window's name field holds 32,767 characters: the sealed detail takes three
+    // datagrams.
+    QTest::newRow("the longest name") << QString(32767, QChar(0x20ac));
+}
+
+// A round's detail as the program sends it with a class passphrase: through the report module,
+// sealed with the class key, the same sealed bytes three times; finishing waits for the last copy.
+// tallibox, given the same key file, keeps and prints the round once.
+void tst_report_net::detailGoesOutThreeTimesThroughTheModule()
+{
+    QFETCH(QString, pupil);
+    const QString passphrase = QStringLiteral("the passphrase of the class");
+    QTemporaryDir dir;
+    const QString keyPath = dir.filePath("TalliboxKeyFile");
+    QFile key(keyPath);
+    QVERIFY(key.open(QIODevice::WriteOnly));
+    key.write(("Tallibox key file\n" + group + "\n" + passphrase + "\n").toUtf8());
+    key.close();
+    Collector collector;
+    QVERIFY2(collector.start({"--key-file", keyPath, "--db", dir.filePath("rounds.sqlite")}),
+             collector.err.constData());
+    EasyUDPSocket listener;
+    QSignalSpy received(&listener, &EasyUDPSocket::ReceivedMessage);
+    listener.Bind(reportPort);
+    listener.Register(group);
+    QVERIFY(listener.isBound());
+
+    // A round of two simple problems, one right and one wrong.
+    mGlobals.mode = QStringLiteral("simple");
+    mGlobals.iTotalProbs = mGlobals.iRemainingProbs = 2;
+    mGlobals.isTimerOn = true;
+    Round &round = Round::start();
+    round.drawProblem();
+    QVERIFY(round.answerSimple(QString::number(mGlobals.iPrimaryFactorIs / mGlobals.iSecondaryFactorIs)));
+    round.drawProblem();
+    QVERIFY(!round.answerSimple(QStringLiteral("x")));
+    round.finish();
+
+    mGlobals.bTalliboxActive = true;
+    mGlobals.sTalliboxProgID = group;
+    ReportKey::keep(readTalliboxKey(keyPath));
+    QVERIFY(ReportKey::isPrivate());
+    const QString record = sampleRecord(pupil);
+    int socketsMade = 0;
+    EasyUDPSocket::made.replace([&socketsMade] { ++socketsMade; });
+    mSendRoundReport(round, pupil, record);
+    // The copies go out from the module's thread: none of this program's sockets, and the last
+    // copy a second after the first, so they are not all out yet.
+    QCOMPARE(socketsMade, 0);
+    EasyUDPSocket::made.restore();
+    QVERIFY(!mFinishReports(QDeadlineTimer(0)));
+    QVERIFY(mFinishReports(QDeadlineTimer(30000))); // a hang detector, not a timing check
+
+    while (received.size() < 3)
+        QVERIFY(received.wait(10000));
+    QVERIFY(!received.wait(300)); // a waiting window, not a timing check: no fourth copy
+    const QByteArray sealed = received.first().at(2).toByteArray();
+    ClassKey classKey(passphrase, group);
+    for (const QList<QVariant> &message : received) {
+        QCOMPARE(message.at(1).toInt(), 511);
+        QCOMPARE(message.at(2).toByteArray(), sealed);
+    }
+    QVERIFY(!sealed.contains(pupil.left(20).toUtf8()));
+    const ClassKey::Opened opened = classKey.open(sealed);
+    QVERIFY2(opened.body, ClassKey::refusalName(opened.refusal));
+    const RoundDetailBody::Parsed parsed = RoundDetailBody::parse(*opened.body);
+    QVERIFY2(parsed.detail, RoundDetailBody::refusalName(parsed.refusal));
+    QCOMPARE(parsed.detail->id, round.id());
+    QCOMPARE(parsed.detail->pupil, pupil);
+    QCOMPARE(parsed.detail->record, record);
+    QCOMPARE(parsed.detail->problems.size(), 2);
+
+    const QByteArray line = collector.nextLine(10000);
+    QVERIFY2(line.contains("\"" + pupil.toUtf8() + "\" simple division, 1 of 2 right"),
+             line.left(200).constData());
+    QCOMPARE(collector.nextLine(1500), QByteArray()); // three copies, one round
 }
 
 void tst_report_net::collectorReadsTheKeyFile()

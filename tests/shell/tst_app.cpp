@@ -1,3 +1,4 @@
+#include "core/report/ReportKey.h"
 #include "core/state/Globals.h"
 #include "gui/drills/MainWindow.h"
 #include "gui/drills/MainWindow2.h"
@@ -50,6 +51,8 @@ private slots:
     void startupSetsFontsAndRunsTheKeyFileCheck();
     void keyFileBesideTheProgramFirstThenTheSystems_data();
     void keyFileBesideTheProgramFirstThenTheSystems();
+    void passphraseIsKeptApartAndShortOnesRefused_data();
+    void passphraseIsKeptApartAndShortOnesRefused();
     void onlyTheSetupWindowOpensAtStartup();
 
     void menuBarHoldsTheItemsInOrder();
@@ -137,9 +140,11 @@ void tst_app::startupSetsFontsAndRunsTheKeyFileCheck_data()
     QTest::newRow("one line") << QByteArray("Tallibox\n") << false << QString();
     QTest::newRow("four characters") << QByteArray("Tallibox\nroom\n") << false << QString("room");
     QTest::newRow("five characters") << QByteArray("Tallibox\nroom5\n") << true << QString("room5");
-    QTest::newRow("three lines") << QByteArray("Tallibox\nclass4b\nother\n") << true << QString("class4b");
+    QTest::newRow("three lines") << QByteArray("Tallibox\nclass4b\nthe passphrase of 4b\n") << true
+                                 << QString("class4b");
     // Key files as other editors save them, and files that are not text.
-    QTest::newRow("CR line ends") << QByteArray("Tallibox\rclass4b\rother\r") << true << QString("class4b");
+    QTest::newRow("CR line ends") << QByteArray("Tallibox\rclass4b\rthe passphrase of 4b\r") << true
+                                  << QString("class4b");
     QTest::newRow("UTF-8 with a byte-order mark")
         << QByteArray("\xef\xbb\xbfTallibox\r\nclass4b\r\n") << true << QString("class4b");
     const auto utf16 = [](QStringEncoder::Encoding order, bool mark) {
@@ -216,6 +221,77 @@ void tst_app::keyFileBesideTheProgramFirstThenTheSystems()
     QVERIFY(static_cast<App *>(QCoreApplication::instance())->start());
     QCOMPARE(mGlobals.bTalliboxActive, active);
     QCOMPARE(mGlobals.sTalliboxProgID, group);
+}
+
+void tst_app::passphraseIsKeptApartAndShortOnesRefused_data()
+{
+    QTest::addColumn<QByteArray>("keyFile");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("refusal");        // a TalliboxKey::Refusal
+    QTest::addColumn<QString>("passphrase"); // null: none
+
+    using R = TalliboxKey::Refusal;
+    const QString none;
+    QTest::newRow("two lines") << QByteArray("key\nclass4b\n") << true << "class4b" << int(R::None) << none;
+    QTest::newRow("empty line 3") << QByteArray("key\nclass4b\n\n") << true << "class4b" << int(R::None)
+                                  << none;
+    QTest::newRow("12 characters") << QByteArray("key\nclass4b\ntwelve chars\nline 4\n") << true << "class4b"
+                                   << int(R::None) << "twelve chars";
+    QTest::newRow("12 characters in 14 bytes, blanks kept")
+        << QString("key\r\nclass4b\r\n Grün, Grün \r\n").toUtf8() << true << "class4b" << int(R::None)
+        << " Grün, Grün ";
+    QTest::newRow("11 characters") << QByteArray("key\nclass4b\neleven char\n") << false << "class4b"
+                                   << int(R::PassphraseTooShort) << none;
+    QTest::newRow("11 characters in 22 bytes") << ("key\nclass4b\n" + QString(11, u'ä').toUtf8() + "\n")
+                                               << false << "class4b" << int(R::PassphraseTooShort) << none;
+    QTest::newRow("one character") << QByteArray("key\nclass4b\nx") << false << "class4b"
+                                   << int(R::PassphraseTooShort) << none;
+    QTest::newRow("line 3 not UTF-8") << QByteArray("key\nclass4b\npassphrase \xe4 of 4b\n") << false
+                                      << "class4b" << int(R::NotText) << none;
+    QTest::newRow("line 3 longer than 64 KiB") << ("key\nclass4b\n" + QByteArray(70000, 'p') + "\n") << false
+                                               << "class4b" << int(R::PassphraseTooLong) << none;
+    QTest::newRow("group too short, passphrase long enough")
+        << QByteArray("key\nroom\nthe passphrase of the room\n") << false << "room" << int(R::GroupTooShort)
+        << none;
+    QTest::newRow("no key file") << QByteArray() << false << "" << int(R::Missing) << none;
+}
+
+// Line 3 is the class passphrase: kept beside the program state, never in it, never logged, and
+// handed out once; one shorter than 12 characters turns reporting off, with the reason kept.
+void tst_app::passphraseIsKeptApartAndShortOnesRefused()
+{
+    QFETCH(QByteArray, keyFile);
+    QFETCH(bool, active);
+    QFETCH(QString, group);
+    QFETCH(int, refusal);
+    QFETCH(QString, passphrase);
+    if (!keyFile.isEmpty()) {
+        QFile f(m_keyDir.filePath("TalliboxKeyFile"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(keyFile);
+    }
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { logged << text; });
+    static_cast<App *>(QCoreApplication::instance())->Event_Open();
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(mGlobals.bTalliboxActive, active);
+    QCOMPARE(mGlobals.sTalliboxProgID, group);
+    QCOMPARE(int(ReportKey::refusal()), refusal);
+    QCOMPARE(ReportKey::isPrivate(), !passphrase.isNull());
+    if (!passphrase.isNull()) {
+        for (const QString &text : {mGlobals.sTalliboxProgID, mGlobals.sTheFont, mGlobals.mode})
+            QVERIFY(!text.contains(passphrase.trimmed()));
+        for (const QString &text : logged)
+            QVERIFY2(!text.contains(passphrase.trimmed()), qPrintable(text));
+    }
+    QCOMPARE(ReportKey::takePassphrase(),
+             passphrase.isNull() ? std::nullopt : std::optional<QString>(passphrase));
+    QCOMPARE(ReportKey::takePassphrase(), std::nullopt);
+    QCOMPARE(ReportKey::isPrivate(), !passphrase.isNull());
 }
 
 void tst_app::onlyTheSetupWindowOpensAtStartup()

@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "core/report/ReportKey.h"
+#include "core/report/RoundReport.h"
 #include "core/report/ScoreReport.h"
 #include "core/round/Round.h"
 #include "core/speech/Speech.h"
@@ -44,6 +46,18 @@ QStringList &TestSupport::reportsSent()
     return r;
 }
 
+QList<TestSupport::SentDetail> &TestSupport::detailsSent()
+{
+    static QList<SentDetail> d;
+    return d;
+}
+
+QStringList &TestSupport::classKeysMade()
+{
+    static QStringList k;
+    return k;
+}
+
 void TestSupport::settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -61,6 +75,7 @@ void TestSupport::resetProgram()
     // reports, speech and the record of closed windows.
     Seams::restoreAll();
     mGlobals = {};
+    ReportKey::keep(TalliboxKey());
     Round::reset();
     App::resetReadAloud();
     // The windows say what happened; the program's flow decides which window comes next.
@@ -71,6 +86,8 @@ void TestSupport::resetProgram()
     soundsPlayed().clear();
     messagesShown().clear();
     reportsSent().clear();
+    detailsSent().clear();
+    classKeysMade().clear();
     windowsClosed().clear();
     spoken().clear();
     Speech::output.replace([](const QString &text) { spoken().append(text); });
@@ -78,6 +95,10 @@ void TestSupport::resetProgram()
     reportSender.replace([](const QString &group, const QString &scrambled) {
         reportsSent().append(group + ": " + mEncodeWordReverse(scrambled));
     });
+    detailSender.replace([](const QString &group, const QByteArray &body) {
+        detailsSent().append({group, RoundDetailBody::parse(body)});
+    });
+    classKeyMaker.replace([](const QString &group, const QString &) { classKeysMade().append(group); });
     SoundOutput::play.replace([](Sound &sound) { soundsPlayed().append(sound.name()); });
     MessageBox::box.replace([](const QString &text, QWidget *) { messagesShown().append(text); });
     ZWindow::closeStepRun.replace([](ZWindow *window) { windowsClosed().append(window->windowName()); });

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/report/RoundDetailBody.h"
+
+#include <QList>
 #include <QStringList>
 
 class QWidget;
@@ -9,9 +12,10 @@ namespace TestSupport
 {
 
 // Closes every open window (running close steps), drops pending deletions, and starts the
-// program state afresh: every seam real again, then sounds, message boxes, reports, speech and
-// closed windows go to the recorders below. Read Aloud is off, and a voice is found when it is
-// looked for (a test that wants none replaces Speech::openVoice).
+// program state afresh (no key file read): every seam real again, then sounds, message boxes,
+// reports, round details, class keys, speech and closed windows go to the recorders below. Read
+// Aloud is off, and a voice is found when it is looked for (a test that wants none replaces
+// Speech::openVoice).
 void resetProgram();
 
 // Sounds played since the last reset, by resource name, in order.
@@ -24,6 +28,16 @@ QStringList &reportsSent();
 // What Read Aloud said since the last reset, in order: each text as it would be spoken, in
 // place of whatever was still being said.
 QStringList &spoken();
+// Round details handed to the report module since the last reset, in order, each with its group
+// and its body as a collector reads it. No test window ever reaches the network.
+struct SentDetail {
+    QString group;
+    RoundDetailBody::Parsed parsed;
+};
+QList<SentDetail> &detailsSent();
+// The class keys asked of the report module since the last reset, each as its group (the
+// passphrase is never recorded).
+QStringList &classKeysMade();
 // The windows whose close step ran since the last reset, by name, in order.
 QStringList &windowsClosed();
 

@@ -2,7 +2,6 @@
 
 #include "core/platform/BuildConfig.h"
 
-#include "core/modules/Module.h"
 #include "core/modules/ReportOutput.h"
 #include "core/state/Globals.h"
 
@@ -72,8 +71,7 @@ namespace
 // The report module's sender; without the module nothing is sent.
 void sendThroughModule(const QString &group, const QString &scrambled)
 {
-    static ReportOutput *const output = loadModule<ReportOutput>(QStringLiteral("zorvadi_report"));
-    if (output)
+    if (ReportOutput *output = reportOutput())
         output->sendReport(group, scrambled);
 }
 } // namespace

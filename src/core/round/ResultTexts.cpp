@@ -1,5 +1,7 @@
 #include "core/round/ResultTexts.h"
 
+#include <QLocale>
+
 QString ResultTexts::scoreLine(qint32 score, qint32 totalProbs)
 {
     return QStringLiteral("You scored ") + QString::number(score) + QStringLiteral(" out of ") +
@@ -30,4 +32,11 @@ QString ResultTexts::timeLine(qint32 s, qint32 m, qint32 h)
                QStringLiteral(".");
     return QStringLiteral("Your time was ") + QString::number(h) + QStringLiteral(":") + minutesText +
            QStringLiteral(":") + secondsText + QStringLiteral(".");
+}
+
+QString ResultTexts::dateLine(const QDateTime &moment)
+{
+    const QLocale locale;
+    return locale.toString(moment.date(), QLocale::ShortFormat) + QStringLiteral("  ") +
+           locale.toString(moment.time(), QLocale::ShortFormat);
 }

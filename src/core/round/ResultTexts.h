@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -29,5 +30,9 @@ std::optional<QString> practiceLine(const QString &mode);
 // Seconds take two digits once minutes or hours are shown, minutes once hours are shown;
 // a time under a minute always says "seconds", one second included.
 QString timeLine(qint32 seconds, qint32 minutes, qint32 hours);
+
+// The date and time the name section shows and the report carries: the short date, two blanks,
+// the short time, in the default locale ("02.01.26  15:04" in German).
+QString dateLine(const QDateTime &moment);
 
 } // namespace ResultTexts

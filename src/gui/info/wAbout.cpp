@@ -1,6 +1,7 @@
 #include "gui/info/wAbout.h"
 
 #include "core/platform/BuildConfig.h"
+#include "core/report/ReportKey.h"
 #include "core/state/Globals.h"
 #include "gui/kit/Accessibility.h"
 #include "gui/kit/Canvas.h"
@@ -119,8 +120,16 @@ void wAbout::Event_Open()
     // 3.
     StaticText3->setText(QString::fromUtf8(BuildConfig::copyright));
     // 4.
-    if (mGlobals.bTalliboxActive)
+    const TalliboxKey::Refusal refusal = ReportKey::refusal();
+    if (mGlobals.bTalliboxActive && ReportKey::isPrivate())
+        stTalliboxInfo->setText(
+            QStringLiteral("Kestro Tallibox compatibility is active (private, detailed reports)."));
+    else if (mGlobals.bTalliboxActive)
         stTalliboxInfo->setText(QStringLiteral("Kestro Tallibox compatibility is active."));
+    else if (refusal != TalliboxKey::Refusal::None && refusal != TalliboxKey::Refusal::Missing)
+        // A teacher's key file is there but cannot be used: say why, so that it can be mended.
+        stTalliboxInfo->setText(QStringLiteral("Kestro Tallibox reporting is off: ") +
+                                keyFileRefusalText(refusal) + QStringLiteral("."));
     else
         stTalliboxInfo->setText(QStringLiteral("Teachers and Parents, Collect score results from Zorvadi "
                                                "automatically with the free Kestro Tallibox.") +

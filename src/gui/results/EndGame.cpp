@@ -1,6 +1,7 @@
 #include "gui/results/EndGame.h"
 
 #include "core/platform/Clock.h"
+#include "core/report/RoundReport.h"
 #include "core/report/ScoreReport.h"
 #include "core/round/ResultTexts.h"
 #include "core/round/Round.h"
@@ -14,7 +15,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 namespace
@@ -125,6 +125,8 @@ void EndGame::Event_Open()
     setForm(false);
     // The round's results as it finished; a line it does not fill keeps its initial text.
     m_results = round.results();
+    // The round itself as well, for its report when the window closes, whatever starts meanwhile.
+    m_round.emplace(round);
     StaticText1->setText(m_results.scoreLine());
     StaticText2->setText(m_results.practiceLine());
     StaticText3->setText(m_results.timeLine());
@@ -152,10 +154,7 @@ void EndGame::PushButton3_Action()
     EditField1->setEnabled(true);
     PushButton4->setEnabled(true);
     BevelButton4->setEnabled(true);
-    const QDateTime now = Clock::now();
-    const QLocale locale;
-    m_dateLine = locale.toString(now.date(), QLocale::ShortFormat) + "  " +
-                 locale.toString(now.time(), QLocale::ShortFormat);
+    m_dateLine = ResultTexts::dateLine(Clock::now());
     StaticText4->setText(m_dateLine);
     EditField1->setFocus();
     PushButton3->hide();
@@ -228,6 +227,7 @@ void EndGame::BevelButton5_Action()
 void EndGame::Event_Close()
 {
     if (mGlobals.bTalliboxActive)
-        mSendScoreReport(mBuildReportRecord(EditField1->text(), m_results.scoreLine(),
+        mSendRoundReport(m_round ? *m_round : Round::current(), EditField1->text(),
+                         mBuildReportRecord(EditField1->text(), m_results.scoreLine(),
                                             m_results.practiceLine(), m_results.timeLine(), m_dateLine));
 }

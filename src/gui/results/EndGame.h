@@ -3,6 +3,8 @@
 #include "core/round/Round.h"
 #include "gui/kit/ZWindow.h"
 
+#include <optional>
+
 class Canvas;
 class QLabel;
 class QLineEdit;
@@ -59,10 +61,11 @@ private:
     // offered the short form reaches down to it and shows nothing else of the name section.
     void setForm(bool nameSection);
 
-    // The round's results, taken when the window opens.
+    // The round's results, and the round itself, taken when the window opens.
     RoundResults m_results;
     // The round had wrong answers: "Practise Mistakes" is offered.
     bool m_mistakes = false;
+    std::optional<Round> m_round;
     // The date and time of the results, filled when the name section opens.
     QString m_dateLine = QStringLiteral("Time and Date");
 };
