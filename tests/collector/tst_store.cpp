@@ -923,13 +923,15 @@ void tst_store::openingOlderStores()
 }
 
 // The step runner with a later version added as the next release would add it: a step that
-// works brings a version 1 store to 2 and keeps its rounds; a step that fails half way leaves
-// nothing of itself behind.
+// works brings a store of this version to the next and keeps its rounds; a step that fails half
+// way leaves nothing of itself behind.
 void tst_store::migrationSteps()
 {
     const QString location = freshLocation();
     const StoreLocation::Kind kind =
         mPostgres ? StoreLocation::Kind::Postgres : StoreLocation::Kind::SqliteFile;
+    const int current = StoreSchema::currentVersion();
+    const int next = current + 1;
     QString problem;
     const RoundDetail round = StoreSamples::round(71, 3);
     {
@@ -941,31 +943,35 @@ void tst_store::migrationSteps()
     QVERIFY2(raw.isOpen(), qPrintable(raw.error()));
 
     QList<StoreSchema::Step> broken = StoreSchema::steps();
-    broken.append({2,
-                   {"CREATE TABLE pupil_names (pupil TEXT PRIMARY KEY, shown TEXT NOT NULL)",
-                    "INSERT INTO pupil_names VALUES ('Ann', 'Ann B.')", "CREATE TABLE half ("}});
+    broken.append({next,
+                   {"CREATE TABLE later_things (pupil TEXT PRIMARY KEY, shown TEXT NOT NULL)",
+                    "INSERT INTO later_things VALUES ('Ann', 'Ann B.')", "CREATE TABLE half ("}});
     QVERIFY(!StoreSchema::migrate(raw.db(), kind, broken, &problem));
-    QVERIFY2(problem.startsWith("cannot bring the store to version 2: "), qPrintable(problem));
+    QVERIFY2(problem.startsWith(QStringLiteral("cannot bring the store to version %1: ").arg(next)),
+             qPrintable(problem));
     QVERIFY2(!problem.contains('\n'), qPrintable(problem));
-    QCOMPARE(raw.number("SELECT MAX(version) FROM schema_version"), 1);
-    QVERIFY2(!raw.tables().contains("pupil_names"), qPrintable(raw.tables().join(' ')));
+    QCOMPARE(raw.number("SELECT MAX(version) FROM schema_version"), current);
+    QVERIFY2(!raw.tables().contains("later_things"), qPrintable(raw.tables().join(' ')));
 
     QList<StoreSchema::Step> later = StoreSchema::steps();
-    later.append({2,
-                  {"CREATE TABLE pupil_names (pupil TEXT PRIMARY KEY, shown TEXT NOT NULL)",
-                   "INSERT INTO pupil_names VALUES ('Ann', 'Ann B.')"}});
+    later.append({next,
+                  {"CREATE TABLE later_things (pupil TEXT PRIMARY KEY, shown TEXT NOT NULL)",
+                   "INSERT INTO later_things VALUES ('Ann', 'Ann B.')"}});
     QVERIFY2(StoreSchema::migrate(raw.db(), kind, later, &problem), qPrintable(problem));
-    QCOMPARE(raw.number("SELECT MAX(version) FROM schema_version"), 2);
+    QCOMPARE(raw.number("SELECT MAX(version) FROM schema_version"), next);
     QCOMPARE(raw.number("SELECT COUNT(*) FROM schema_version"), 1);
-    QCOMPARE(raw.number("SELECT COUNT(*) FROM pupil_names"), 1);
+    QCOMPARE(raw.number("SELECT COUNT(*) FROM later_things"), 1);
     QCOMPARE(raw.number("SELECT COUNT(*) FROM problems WHERE round_id = ?", {idText(round)}), 3);
     // Run again, nothing is done twice (the INSERT would fail on the primary key).
     QVERIFY2(StoreSchema::migrate(raw.db(), kind, later, &problem), qPrintable(problem));
-    QCOMPARE(raw.number("SELECT COUNT(*) FROM pupil_names"), 1);
+    QCOMPARE(raw.number("SELECT COUNT(*) FROM later_things"), 1);
 
-    // This version does not know version 2: it leaves such a store alone.
+    // This version does not know the next: it leaves such a store alone.
     QVERIFY(!Store::open(location, &problem));
-    QVERIFY2(problem.contains("made by a newer tallibox (store version 2; this one knows up to 1)"),
+    QVERIFY2(problem.contains(
+                 QStringLiteral("made by a newer tallibox (store version %1; this one knows up to %2)")
+                     .arg(next)
+                     .arg(current)),
              qPrintable(problem));
 }
 
