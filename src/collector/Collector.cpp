@@ -37,6 +37,11 @@ QString Collector::groupAddress() const
     return mSocket.HashGroupNameToIP(mGroup);
 }
 
+void Collector::feedDatagram(const QString &sender, const QByteArray &bytes)
+{
+    mSocket.feedDatagram(sender, bytes);
+}
+
 bool Collector::start(QString &problem)
 {
     mErrorSeen = false;
@@ -71,10 +76,13 @@ void Collector::onError(int code)
 
 void Collector::onMessage(const QString &fromAddress, qint32 command, const QByteArray &data)
 {
-    if (command != reportCommand)
+    if (command != reportCommand) {
+        emit messageNotRead(fromAddress, command);
         return;
+    }
     const QString record = mEncodeWordReverse(QString::fromUtf8(data));
-    const QString when = ReportFormat::receivedAt(QDateTime::currentDateTime());
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString when = ReportFormat::receivedAt(now);
 
     // Stored first, so that a report on the screen is already in the file.
     if (mCsv) {
@@ -89,4 +97,5 @@ void Collector::onMessage(const QString &fromAddress, qint32 command, const QByt
         }
     }
     writeOut(stdout, ReportFormat::reportLine(when, fromAddress, record) + u'\n');
+    emit reportReceived(now, fromAddress, record);
 }

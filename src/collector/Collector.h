@@ -2,6 +2,7 @@
 
 #include "net/EasyUDPSocket.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -19,6 +20,17 @@ public:
     // Binds the port and joins the group; on failure says why in problem.
     bool start(QString &problem);
     QString groupAddress() const;
+
+    // A datagram as the network brings it, from a sender's dotted address; arriving datagrams go
+    // through here, and tests feed it directly (nothing needs to be bound).
+    void feedDatagram(const QString &sender, const QByteArray &bytes);
+
+signals:
+    // A score report, once written out: when it arrived, the sender's address, the record
+    // unscrambled. A program that keeps reports (the class board) stores it from here.
+    void reportReceived(const QDateTime &at, const QString &sender, const QString &record);
+    // A whole message of another kind, which this collector does not read.
+    void messageNotRead(const QString &sender, qint32 command);
 
 private:
     void onMessage(const QString &fromAddress, qint32 command, const QByteArray &data);
