@@ -59,6 +59,17 @@ QString placeholders(qsizetype count)
 }
 } // namespace
 
+int ClassQueries::kindIndex(const QString &kind)
+{
+    if (kind == QLatin1String("simple"))
+        return 0;
+    if (kind == QLatin1String("long"))
+        return 1;
+    if (kind == QLatin1String("longwremainders"))
+        return 2;
+    return -1;
+}
+
 double ClassQueries::Entry::percent() const
 {
     const int asked = ended && answered > 0 ? answered : total;
@@ -248,21 +259,30 @@ std::optional<QList<ClassQueries::Totals>> ClassQueries::totals(const Range &ran
 {
     QVariantList values{mStoredGroup, mStoredGroup};
     const QString sql =
-        QStringLiteral("SELECT COALESCE(n.pupil, r.pupil), COUNT(*), SUM(r.score), SUM(r.total)"
+        QStringLiteral("SELECT COALESCE(n.pupil, r.pupil), r.kind, COUNT(*), SUM(r.score), SUM(r.total)"
                        " FROM rounds r") +
         namesJoin(QStringLiteral("r"), QStringLiteral("r.pupil")) + QStringLiteral(" WHERE ") +
         groupCondition(QStringLiteral("r")) + rangeCondition(QStringLiteral("r"), range, values) +
-        QStringLiteral(" GROUP BY COALESCE(n.pupil, r.pupil)");
+        QStringLiteral(" GROUP BY COALESCE(n.pupil, r.pupil), r.kind");
     QSqlQuery query;
     if (!prepare(query, sql, values, problem))
         return std::nullopt;
     QHash<QString, Totals> byPupil;
-    while (query.next()) {
-        Totals &t = byPupil[textFromStored(query.value(0).toString())];
-        t.rounds += query.value(1).toLongLong();
-        t.score += query.value(2).toLongLong();
-        t.total += query.value(3).toLongLong();
-    }
+    const auto add = [&byPupil](const QString &pupil, const QString &kind, qint64 rounds, qint64 score,
+                                qint64 total) {
+        Totals &t = byPupil[pupil];
+        t.rounds += rounds;
+        t.score += score;
+        t.total += total;
+        if (const int k = kindIndex(kind); k >= 0) {
+            t.kinds[k].rounds += rounds;
+            t.kinds[k].score += score;
+            t.kinds[k].total += total;
+        }
+    };
+    while (query.next())
+        add(textFromStored(query.value(0).toString()), textFromStored(query.value(1).toString()),
+            query.value(2).toLongLong(), query.value(3).toLongLong(), query.value(4).toLongLong());
     query.finish();
     // Plain reports are few where round details arrive; each has to be read from its record.
     QVariantList reportValues{mStoredGroup, mStoredGroup};
@@ -282,11 +302,8 @@ std::optional<QList<ClassQueries::Totals>> ClassQueries::totals(const Range &ran
             ScoreRecord::parse(textFromStored(query.value(0).toString()));
         if (!record)
             continue;
-        Totals &t =
-            byPupil[query.value(1).isNull() ? record->name : textFromStored(query.value(1).toString())];
-        t.rounds += 1;
-        t.score += record->score;
-        t.total += record->total;
+        add(query.value(1).isNull() ? record->name : textFromStored(query.value(1).toString()), record->kind,
+            1, record->score, record->total);
     }
     QList<Totals> all;
     for (auto it = byPupil.cbegin(); it != byPupil.cend(); ++it) {
@@ -348,22 +365,33 @@ ClassQueries::facts(const Range &range, const std::optional<QString> &pupil, QSt
 std::optional<QList<ClassQueries::Step>>
 ClassQueries::firstWrongSteps(const Range &range, const std::optional<QString> &pupil, QString *problem)
 {
-    QVariantList values{mStoredGroup, mStoredGroup};
-    QString sql =
-        QStringLiteral("SELECT p.step, COUNT(*) FROM rounds r JOIN problems p ON p.round_id = r.id WHERE ") +
-        groupCondition(QStringLiteral("r")) + QStringLiteral(" AND r.kind IN ('long', 'longwremainders')") +
-        rangeCondition(QStringLiteral("r"), range, values);
-    const std::optional<QString> who = pupilCondition(pupil, QStringLiteral("r.pupil"), values, problem);
-    if (!who)
-        return std::nullopt;
-    sql += *who + QStringLiteral(" GROUP BY p.step");
-    QSqlQuery query;
-    if (!prepare(query, sql, values, problem))
-        return std::nullopt;
+    // Two questions: the wrong ones by step, and the right ones counted. Kept apart, the second
+    // is answered from an index alone, and the first reads the rows of wrong answers only.
     QList<Step> found;
-    while (query.next())
-        found << Step{query.value(0).isNull() ? QString() : textFromStored(query.value(0).toString()),
-                      query.value(1).toLongLong()};
+    for (const bool right : {false, true}) {
+        QVariantList values{mStoredGroup, mStoredGroup};
+        QString sql = QStringLiteral("SELECT %1 FROM rounds r JOIN problems p ON p.round_id = r.id WHERE ")
+                          .arg(right ? "COUNT(*)" : "p.step, COUNT(*)") +
+                      groupCondition(QStringLiteral("r")) +
+                      QStringLiteral(" AND r.kind IN ('long', 'longwremainders')") +
+                      rangeCondition(QStringLiteral("r"), range, values);
+        const std::optional<QString> who = pupilCondition(pupil, QStringLiteral("r.pupil"), values, problem);
+        if (!who)
+            return std::nullopt;
+        sql += *who + QStringLiteral(" AND p.correct = %1").arg(right ? 1 : 0);
+        if (!right)
+            sql += QStringLiteral(" GROUP BY p.step");
+        QSqlQuery query;
+        if (!prepare(query, sql, values, problem))
+            return std::nullopt;
+        while (query.next()) {
+            if (right)
+                found << Step{QString(), query.value(0).toLongLong()};
+            else
+                found << Step{query.value(0).isNull() ? QString() : textFromStored(query.value(0).toString()),
+                              query.value(1).toLongLong()};
+        }
+    }
     std::sort(found.begin(), found.end(), [](const Step &a, const Step &b) { return a.step < b.step; });
     return found;
 }

@@ -58,12 +58,20 @@ public:
                                         QString *problem);
 
     // Rounds, right answers and problems of each pupil over a range.
+    struct Counts {
+        qint64 rounds = 0;
+        qint64 score = 0; // right answers
+        qint64 total = 0; // problems
+    };
     struct Totals {
         QString pupil;
         qint64 rounds = 0;
         qint64 score = 0;
         qint64 total = 0;
+        Counts kinds[3]; // simple, long, long with remainders
     };
+    // The kinds in the order of Totals::kinds.
+    static int kindIndex(const QString &kind);
     std::optional<QList<Totals>> totals(const Range &range, QString *problem);
 
     // Every pupil of the group, sorted.
