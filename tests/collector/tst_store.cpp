@@ -1,4 +1,5 @@
 #include "StoreSamples.h"
+#include "collector/ClassQueries.h"
 #include "collector/Store.h"
 #include "collector/StoreLocation.h"
 #include "collector/StoreSchema.h"
@@ -54,6 +55,7 @@ private slots:
     void openingOlderStores_data();
     void openingOlderStores();
     void migrationSteps();
+    void firstReleaseGainsNames();
     void notAStore_data();
     void notAStore();
     void unusableFiles_data();
@@ -973,6 +975,49 @@ void tst_store::migrationSteps()
                      .arg(next)
                      .arg(current)),
              qPrintable(problem));
+}
+
+// A store of the first release, brought to version 2, keeps its rounds as they arrived and takes
+// the names a teacher gives them beside them; a second opening changes nothing.
+void tst_store::firstReleaseGainsNames()
+{
+    const QString location = freshLocation();
+    const QString id = "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0";
+    {
+        Raw raw(location);
+        QVERIFY2(raw.isOpen(), qPrintable(raw.error()));
+        for (const QString &statement : firstReleaseSchema)
+            QVERIFY(raw.exec(statement));
+        QVERIFY(raw.exec("INSERT INTO rounds VALUES ('" + id +
+                         "', '2026-05-03T10:16:50.000+02:00', 1777796210000, '192.168.1.23', 'classroom12',"
+                         " '3.3', 'pc-07', 'ann', 'simple', 1, '2026-05-03T10:15:02.000+02:00',"
+                         " 1777796102000, '2026-05-03T10:16:47.250+02:00', 1777796207250, 'finished', 1, 0,"
+                         " 105, 'ann,Zorvadi 3.3', 0)"));
+        QVERIFY(raw.exec("INSERT INTO problems VALUES ('" + id +
+                         "', 1, 56, 8, 7, 0, '[\"8\"]', 0, 'answer', 8250)"));
+        QVERIFY(!raw.tables().contains("pupil_names"));
+    }
+    QString problem;
+    for (int opening = 0; opening < 2; ++opening) {
+        std::unique_ptr<Store> store = Store::open(location, &problem);
+        QVERIFY2(store, qPrintable(problem));
+        QCOMPARE(store->schemaVersion(), 2);
+        ClassQueries queries(*store, QStringLiteral("classroom12"));
+        if (opening == 0)
+            QVERIFY2(queries.renamePupil(QStringLiteral("ann"), QStringLiteral("Ann"), &problem),
+                     qPrintable(problem));
+        const auto pupils = queries.pupils(&problem);
+        QVERIFY2(pupils, qPrintable(problem));
+        QCOMPARE(*pupils, QStringList{"Ann"});
+        const auto facts = queries.facts({}, QStringLiteral("Ann"), &problem);
+        QVERIFY2(facts, qPrintable(problem));
+        QCOMPARE(facts->size(), 1);
+        QCOMPARE(facts->first().missed, 1);
+    }
+    Raw raw(location);
+    QCOMPARE(raw.number("SELECT COUNT(*) FROM pupil_names"), 1);
+    QCOMPARE(raw.number("SELECT COUNT(*) FROM rounds WHERE pupil = 'ann'"), 1);
+    QCOMPARE(raw.number("SELECT MAX(version) FROM schema_version"), 2);
 }
 
 void tst_store::notAStore_data()
