@@ -1,6 +1,7 @@
 #include "collector/Collector.h"
 
 #include "collector/ReportFormat.h"
+#include "core/platform/Clock.h"
 #include "core/report/ScoreReport.h"
 
 #include <QAbstractSocket>
@@ -81,7 +82,7 @@ void Collector::onMessage(const QString &fromAddress, qint32 command, const QByt
         return;
     }
     const QString record = mEncodeWordReverse(QString::fromUtf8(data));
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Clock::now();
     const QString when = ReportFormat::receivedAt(now);
 
     // Stored first, so that a report on the screen is already in the file.

@@ -293,7 +293,7 @@ void BoardWindow::updateStatus()
         parts << QStringLiteral("not listening: %1").arg(mNotListening);
     const int rounds = mToday->roundsToday();
     parts << (rounds == 1 ? QStringLiteral("1 round today") : QStringLiteral("%1 rounds today").arg(rounds));
-    if (mListener && mListener->isListening())
+    if (mListener && mStore.isWriter())
         parts << (mListener->refused() == 1
                       ? QStringLiteral("1 message refused")
                       : QStringLiteral("%1 messages refused").arg(mListener->refused()));

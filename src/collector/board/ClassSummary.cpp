@@ -64,9 +64,10 @@ public:
 
     void setSize(qreal points, bool bold = false)
     {
+        // A pixel size of N on a page drawn in points is an N-point face, as on the certificate.
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setStyleHint(QFont::SansSerif);
-        font.setPointSizeF(points);
+        font.setPixelSize(qRound(points));
         font.setBold(bold);
         mPainter.setFont(font);
         mLine = QFontMetricsF(font, &mDevice).lineSpacing();
@@ -128,7 +129,7 @@ void classTable(Pages &pages, const ClassSummary::Data &data)
 {
     heading(pages, data, QStringLiteral("Class summary"));
     const qreal w = pages.width();
-    const QList<qreal> lefts = {0, w * 0.25, w * 0.33, w * 0.45, w * 0.57, w * 0.71, w * 0.80};
+    const QList<qreal> lefts = {0, w * 0.22, w * 0.31, w * 0.43, w * 0.55, w * 0.69, w * 0.80};
     pages.setSize(9, true);
     pages.row({QStringLiteral("Pupil"), QStringLiteral("Rounds"), QStringLiteral("Simple"),
                QStringLiteral("Long"), QStringLiteral("Remainders"), QStringLiteral("s/problem"),

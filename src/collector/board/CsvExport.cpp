@@ -6,6 +6,16 @@
 #include <QAbstractItemModel>
 #include <QSaveFile>
 
+namespace
+{
+// A column's or row's name as a spreadsheet should have it, where it differs from the screen's.
+QString name(const QAbstractItemModel &model, int section, Qt::Orientation orientation)
+{
+    const QVariant whole = model.headerData(section, orientation, BoardText::ExportRole);
+    return (whole.isValid() ? whole : model.headerData(section, orientation, Qt::DisplayRole)).toString();
+}
+} // namespace
+
 namespace CsvExport
 {
 
@@ -22,12 +32,12 @@ QString text(const QList<Table> &tables)
         if (table.rowNames)
             header << QString();
         for (int c = 0; c < model.columnCount(); ++c)
-            header << model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            header << name(model, c, Qt::Horizontal);
         csv += ReportFormat::csvRow(header);
         for (int r = 0; r < model.rowCount(); ++r) {
             QStringList cells;
             if (table.rowNames)
-                cells << model.headerData(r, Qt::Vertical, Qt::DisplayRole).toString();
+                cells << name(model, r, Qt::Vertical);
             for (int c = 0; c < model.columnCount(); ++c) {
                 const QModelIndex index = model.index(r, c);
                 const QVariant whole = model.data(index, BoardText::ExportRole);

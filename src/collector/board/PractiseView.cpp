@@ -96,7 +96,8 @@ public:
             return orientation == Qt::Horizontal
                        ? QStringLiteral("= %1").arg(section)
                        : QStringLiteral("÷ %1").arg(section + PractiseView::lowestDivisor);
-        if (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole)
+        // In a spreadsheet "= 7" would be a formula: the words instead.
+        if (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole || role == BoardText::ExportRole)
             return orientation == Qt::Horizontal
                        ? QStringLiteral("quotient %1").arg(section)
                        : QStringLiteral("divisor %1").arg(section + PractiseView::lowestDivisor);
