@@ -7,6 +7,8 @@ packages=(
   # build
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
+  # the class board's charts
+  qt6-charts-dev
   # sealing the round detail (the report module and the collector)
   libsodium-dev
   # running: platform plugins, a sans face for the windows, sound output

@@ -56,7 +56,7 @@ QIcon boardIcon()
     const QString file = QDir(QCoreApplication::applicationDirPath())
                              .filePath(QStringLiteral("../Resources/tallibox-board.png"));
     QIcon icon(file);
-    return icon.isNull() ? QIcon::fromTheme(QString::fromLatin1(BuildConfig::boardAppId)) : icon;
+    return icon.isNull() ? QIcon::fromTheme(QStringLiteral("tallibox-board")) : icon;
 }
 } // namespace
 
