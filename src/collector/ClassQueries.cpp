@@ -255,6 +255,27 @@ ClassQueries::entries(const Range &range, const std::optional<QString> &pupil, Q
     return found;
 }
 
+std::optional<qint64> ClassQueries::reportsOnly(const Range &range, const std::optional<QString> &pupil,
+                                                QString *problem)
+{
+    QVariantList values{mStoredGroup, mStoredGroup};
+    const QString name = nameOfReport(QStringLiteral("rp.record"));
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM reports rp WHERE ") +
+                  groupCondition(QStringLiteral("rp")) + rangeCondition(QStringLiteral("rp"), range, values);
+    const std::optional<QString> who = pupilCondition(pupil, name, values, problem);
+    if (!who)
+        return std::nullopt;
+    sql += *who + QStringLiteral(
+                      " AND NOT EXISTS (SELECT 1 FROM rounds r WHERE r.received_utc >= rp.received_utc - %1"
+                      " AND r.received_utc <= rp.received_utc + %1 AND r.record = rp.record"
+                      " AND r.group_name = rp.group_name)")
+                      .arg(sameRoundWindowMs);
+    QSqlQuery query;
+    if (!prepare(query, sql, values, problem))
+        return std::nullopt;
+    return query.next() ? query.value(0).toLongLong() : 0;
+}
+
 std::optional<QList<ClassQueries::Totals>> ClassQueries::totals(const Range &range, QString *problem)
 {
     QVariantList values{mStoredGroup, mStoredGroup};

@@ -57,6 +57,11 @@ public:
     std::optional<QList<Entry>> entries(const Range &range, const std::optional<QString> &pupil,
                                         QString *problem);
 
+    // The rounds of a range known from their plain score report alone: without their problems,
+    // they count in every view but the facts and steps.
+    std::optional<qint64> reportsOnly(const Range &range, const std::optional<QString> &pupil,
+                                      QString *problem);
+
     // Rounds, right answers and problems of each pupil over a range.
     struct Counts {
         qint64 rounds = 0;

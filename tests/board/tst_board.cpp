@@ -300,6 +300,11 @@ void tst_board::practiseGrid()
     QCOMPARE(cell(3, 0).data(Qt::BackgroundRole).value<QColor>(), PractiseView::bands().first().colour);
     QCOMPARE(cell(12, 12).data().toString(), QString("–"));
     QCOMPARE(cell(12, 12).data(Qt::ToolTipRole).toString(), QString("144 ÷ 12 = 12: not asked"));
+    QCOMPARE(
+        find<QLabel>("SimpleHeading")->text(),
+        QString(
+            "6 simple problems for the class, 4 missed (67 %). 1 round came as a score report alone, without "
+            "the problems asked."));
     // The fact beyond the grid.
     QCOMPARE(rows(find<QTableView>("OtherFacts")), (QList<QStringList>{{"100 ÷ 50 = 2", "1", "1", "100 %"}}));
     // Keyboard: the fact in focus is said in words.
@@ -341,7 +346,7 @@ void tst_board::practiseSteps()
     behind = rows(problems);
     QCOMPARE(behind.size(), 1);
     QCOMPARE(behind.at(0).mid(2), (QStringList{"47 ÷ 3", "1 · 3 · 1 · 5 · 15 · 3", "15 r 2"}));
-    QVERIFY(find<QLabel>("MissedHeading")->text().contains("1 problems first wrong at the remainder"));
+    QVERIFY(find<QLabel>("MissedHeading")->text().contains("The 1 problem first wrong at the remainder"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -463,7 +468,7 @@ void tst_board::summaryOnPaper_data()
                             "50 % (1)",      "<img src=x>",
                             "72 ÷ 9 = 8"};
     const QStringList pages{"Ben",
-                            "quotient digit: 1 problems",
+                            "quotient digit: 1 problem",
                             "product: 2 problems",
                             "<img src=x>",
                             "56 ÷ 8 = 7: missed 1 of 2",

@@ -227,6 +227,14 @@ void tst_classqueries::entriesOfTheClass()
     QCOMPARE(r.seconds, 45);
     QCOMPARE(r.secondsPerProblem(), 4.5);
     QCOMPARE(r.received, day(5, 12));
+
+    // The rounds known from a report alone: R1, not A's report.
+    for (const auto &[pupil, count] :
+         {std::pair<std::optional<QString>, qint64>{std::nullopt, 1}, {"Cy", 1}, {"Ann", 0}}) {
+        const auto reportsOnly = queries.reportsOnly({}, pupil, &problem);
+        QVERIFY2(reportsOnly, qPrintable(problem));
+        QCOMPARE(*reportsOnly, count);
+    }
 }
 
 void tst_classqueries::entriesInRanges_data()

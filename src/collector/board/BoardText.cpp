@@ -61,6 +61,11 @@ QString percent(double value)
     return QStringLiteral("%1 %").arg(qRound(value));
 }
 
+QString count(qint64 n, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
 QString secondsPerProblem(double seconds)
 {
     if (seconds < 0)

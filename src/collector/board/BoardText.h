@@ -29,6 +29,8 @@ QString kindName(const QString &kind);
 QString stepName(const QString &step);
 // 83.3 -> "83 %".
 QString percent(double value);
+// "1 round", "3 rounds": a count with its noun.
+QString count(qint64 n, const char *one, const char *many);
 // Seconds per problem, "4.2 s"; "–" when not known.
 QString secondsPerProblem(double seconds);
 

@@ -186,7 +186,8 @@ void pupilPage(Pages &pages, const ClassSummary::Data &data, const ClassSummary:
     if (p.steps.isEmpty())
         pages.line(QStringLiteral("No long division answered wrong."));
     for (const ClassQueries::Step &s : p.steps)
-        pages.line(QStringLiteral("%1: %2 problems").arg(BoardText::stepName(s.step)).arg(s.count));
+        pages.line(QStringLiteral("%1: %2").arg(BoardText::stepName(s.step),
+                                                BoardText::count(s.count, "problem", "problems")));
     pages.gap();
     pages.setSize(11, true);
     pages.line(QStringLiteral("The last rounds"));

@@ -591,22 +591,32 @@ bool PractiseView::refresh(ClassQueries &queries, QString *problem)
         missed += f.missed;
     }
     const QString whose = who ? BoardText::shown(*who, 60) : QStringLiteral("the class");
-    mSimpleHeading->setText(asked == 0 ? QStringLiteral("No simple division for %1 in these days.").arg(whose)
-                                       : QStringLiteral("%1 simple problems for %2, %3 missed (%4).")
-                                             .arg(asked)
-                                             .arg(whose)
-                                             .arg(missed)
-                                             .arg(BoardText::percent(100.0 * missed / asked)));
+    // Rounds known from their score report alone have no problems to count here.
+    const auto reportsOnly = queries.reportsOnly(range, who, problem);
+    if (!reportsOnly)
+        return false;
+    const QString without =
+        *reportsOnly == 0 ? QString()
+                          : QStringLiteral(" %1 came as a score report alone, without the problems asked.")
+                                .arg(BoardText::count(*reportsOnly, "round", "rounds"));
+    mSimpleHeading->setText(
+        (asked == 0 ? QStringLiteral("No simple division for %1 in these days.").arg(whose)
+                    : QStringLiteral("%1 for %2, %3 missed (%4).")
+                          .arg(BoardText::count(asked, "simple problem", "simple problems"), whose)
+                          .arg(missed)
+                          .arg(BoardText::percent(100.0 * missed / asked))) +
+        without);
 
     const QString chosenStep = mStepsModel->step(mSteps->currentIndex().row());
     mStepsModel->setSteps(*steps);
     const qint64 longAsked = mStepsModel->wrong() + mStepsModel->right();
-    mLongHeading->setText(longAsked == 0
-                              ? QStringLiteral("No long division for %1 in these days.").arg(whose)
-                              : QStringLiteral("%1 long division problems for %2, %3 answered wrong.")
-                                    .arg(longAsked)
-                                    .arg(whose)
-                                    .arg(mStepsModel->wrong()));
+    mLongHeading->setText(
+        (longAsked == 0
+             ? QStringLiteral("No long division for %1 in these days.").arg(whose)
+             : QStringLiteral("%1 for %2, %3 answered wrong.")
+                   .arg(BoardText::count(longAsked, "long division problem", "long division problems"), whose)
+                   .arg(mStepsModel->wrong())) +
+        without);
     // The step chosen stays chosen; at first, the one most often first wrong.
     int row = -1;
     for (int r = 0; r < mStepsModel->rowCount(); ++r) {
@@ -642,13 +652,13 @@ bool PractiseView::refreshMissed(QString *problem)
         return false;
     mMissedModel->setRows(*found);
     const qint64 count = mStepsModel->count(row);
-    mMissedHeading->setText(count > found->size()
-                                ? QStringLiteral("The %1 newest of the %2 problems first wrong at the %3:")
-                                      .arg(found->size())
-                                      .arg(count)
-                                      .arg(BoardText::stepName(step))
-                                : QStringLiteral("The %1 problems first wrong at the %2:")
-                                      .arg(count)
-                                      .arg(BoardText::stepName(step)));
+    mMissedHeading->setText(
+        count > found->size()
+            ? QStringLiteral("The %1 newest of the %2 problems first wrong at the %3:")
+                  .arg(found->size())
+                  .arg(count)
+                  .arg(BoardText::stepName(step))
+            : QStringLiteral("The %1 first wrong at the %2:")
+                  .arg(BoardText::count(count, "problem", "problems"), BoardText::stepName(step)));
     return true;
 }

@@ -279,7 +279,9 @@ bool PupilView::refresh(ClassQueries &queries, QString *problem)
     mTime->setRange(range.from, range.to);
     mTime->setFormat(range.from.daysTo(range.to) > 200 ? QStringLiteral("MMM yyyy")
                                                        : QStringLiteral("d MMM"));
+    // Five steps of whole seconds.
     mSecondsAxis->setRange(0, std::max(10.0, std::ceil(slowest * 1.1 / 5) * 5));
+    mSecondsAxis->setTickCount(6);
     mModel->setRows(rows);
 
     if (mPupil->currentIndex() < 0)
@@ -289,10 +291,10 @@ bool PupilView::refresh(ClassQueries &queries, QString *problem)
                               .arg(BoardText::shown(pupil(), 80), mRange->from().toString(Qt::ISODate),
                                    mRange->to().toString(Qt::ISODate)));
     else
-        mHeading->setText(QStringLiteral("%1: %2 rounds from %3 to %4, %5 of the answers right.")
-                              .arg(BoardText::shown(pupil(), 80))
-                              .arg(rows.size())
-                              .arg(mRange->from().toString(Qt::ISODate), mRange->to().toString(Qt::ISODate),
+        mHeading->setText(QStringLiteral("%1: %2 from %3 to %4, %5 of the answers right.")
+                              .arg(BoardText::shown(pupil(), 80),
+                                   BoardText::count(rows.size(), "round", "rounds"),
+                                   mRange->from().toString(Qt::ISODate), mRange->to().toString(Qt::ISODate),
                                    BoardText::percent(total > 0 ? 100.0 * score / total : 0)));
     mHeading->setToolTip(BoardText::toolTip(pupil()));
     mChartView->setAccessibleDescription(mHeading->text());

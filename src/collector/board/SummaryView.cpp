@@ -128,8 +128,8 @@ bool SummaryView::refresh(ClassQueries &queries, QString *problem)
     if (!totals)
         return false;
     mModel->setRows(*totals);
-    mHeading->setText(QStringLiteral("%1 pupils played from %2 to %3.")
-                          .arg(totals->size())
-                          .arg(mRange->from().toString(Qt::ISODate), mRange->to().toString(Qt::ISODate)));
+    mHeading->setText(QStringLiteral("%1 played from %2 to %3.")
+                          .arg(BoardText::count(totals->size(), "pupil", "pupils"),
+                               mRange->from().toString(Qt::ISODate), mRange->to().toString(Qt::ISODate)));
     return true;
 }
