@@ -85,6 +85,8 @@ double ClassQueries::Entry::secondsPerProblem() const
     return -1;
 }
 
+Seam<void(const QString &, const QVariantList &)> ClassQueries::asked{[](const QString &, const QVariantList &) {}};
+
 ClassQueries::ClassQueries(Store &store, const QString &group)
     : mStore(store), mGroup(group), mStoredGroup(textToStored(group))
 {
@@ -111,6 +113,7 @@ bool ClassQueries::prepare(QSqlQuery &query, const QString &sql, const QVariantL
     }
     for (const QVariant &value : values)
         query.addBindValue(value);
+    asked(sql, values);
     if (!query.exec()) {
         *problem = QStringLiteral("cannot read %1: %2").arg(mStore.describe(), errorText(query.lastError()));
         mStore.mSuspect = true;

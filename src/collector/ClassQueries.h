@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collector/Store.h"
+#include "core/platform/Seam.h"
 
 #include <QDateTime>
 #include <QList>
@@ -131,6 +132,10 @@ public:
     bool renamePupil(const QString &pupil, const QString &name, QString *problem);
     // The spelling counts as a pupil of its own again.
     bool keepApart(const QString &spelling, QString *problem);
+
+    // Told of every question as it is asked, with its bound values (really: nobody); lets the
+    // benchmark ask the database's own shell the same.
+    static Seam<void(const QString &sql, const QVariantList &values)> asked;
 
 private:
     QString nameOfReport(const QString &column) const;

@@ -20,6 +20,8 @@ QTableView *makeBoardTable(QWidget *parent, const char *name, const QString &acc
     table->setTextElideMode(Qt::ElideRight);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns sized by the first rows, not all of them: a pupil's year is 900 rounds.
+    table->horizontalHeader()->setResizeContentsPrecision(50);
     table->horizontalHeader()->setStretchLastSection(true);
     setLineHeight(table);
     return table;
