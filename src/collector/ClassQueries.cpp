@@ -85,7 +85,8 @@ double ClassQueries::Entry::secondsPerProblem() const
     return -1;
 }
 
-Seam<void(const QString &, const QVariantList &)> ClassQueries::asked{[](const QString &, const QVariantList &) {}};
+Seam<void(const QString &, const QVariantList &)> ClassQueries::asked{
+    [](const QString &, const QVariantList &) {}};
 
 ClassQueries::ClassQueries(Store &store, const QString &group)
     : mStore(store), mGroup(group), mStoredGroup(textToStored(group))
@@ -177,19 +178,24 @@ std::optional<QStringList> ClassQueries::spellings(const QString &pupil, QString
 }
 
 std::optional<QList<ClassQueries::Entry>>
-ClassQueries::entries(const Range &range, const std::optional<QString> &pupil, QString *problem)
+ClassQueries::entries(const Range &range, const std::optional<QString> &pupil, QString *problem, Times times)
 {
     QList<Entry> found;
     {
         QVariantList values{mStoredGroup, mStoredGroup};
-        QString sql = QStringLiteral("SELECT r.id, r.received_at, r.host, r.pupil, n.pupil, r.kind, r.score,"
-                                     " r.total, r.seconds, r.clock, r.outcome, r.practice,"
-                                     " (SELECT COUNT(*) FROM problems p WHERE p.round_id = r.id),"
-                                     " (SELECT SUM(p.ms) FROM problems p WHERE p.round_id = r.id)"
-                                     " FROM rounds r") +
-                      namesJoin(QStringLiteral("r"), QStringLiteral("r.pupil")) + QStringLiteral(" WHERE ") +
-                      groupCondition(QStringLiteral("r")) +
-                      rangeCondition(QStringLiteral("r"), range, values);
+        QString sql =
+            QStringLiteral("SELECT r.id, r.received_at, r.host, r.pupil, n.pupil, r.kind, r.score,"
+                           " r.total, r.seconds, r.clock, r.outcome, r.practice,"
+                           // A finished round asked as many problems as it was
+                           // set up with; only one ended early needs counting.
+                           " CASE WHEN r.outcome = 'ended' THEN"
+                           " (SELECT COUNT(*) FROM problems p WHERE p.round_id = r.id) ELSE r.total END, %1"
+                           " FROM rounds r")
+                .arg(times == Times::Summed
+                         ? QStringLiteral("(SELECT SUM(p.ms) FROM problems p WHERE p.round_id = r.id)")
+                         : QStringLiteral("NULL")) +
+            namesJoin(QStringLiteral("r"), QStringLiteral("r.pupil")) + QStringLiteral(" WHERE ") +
+            groupCondition(QStringLiteral("r")) + rangeCondition(QStringLiteral("r"), range, values);
         const std::optional<QString> who = pupilCondition(pupil, QStringLiteral("r.pupil"), values, problem);
         if (!who)
             return std::nullopt;
@@ -211,7 +217,7 @@ ClassQueries::entries(const Range &range, const std::optional<QString> &pupil, Q
             e.ended = query.value(10).toString() == QLatin1String("ended");
             e.practice = query.value(11).toInt() != 0;
             e.answered = query.value(12).toInt();
-            e.ms = query.value(13).isNull() ? 0 : query.value(13).toLongLong();
+            e.ms = times == Times::Left ? -1 : query.value(13).isNull() ? 0 : query.value(13).toLongLong();
             found << e;
         }
     }

@@ -54,9 +54,11 @@ public:
         // Seconds per problem; negative when not known.
         double secondsPerProblem() const;
     };
-    // The rounds of a range, of every pupil or of one, in the order they arrived.
+    // The rounds of a range, of every pupil or of one, in the order they arrived. The time spent
+    // on the problems (Entry::ms) is summed from every problem's row, so only when asked for.
+    enum class Times { Left, Summed };
     std::optional<QList<Entry>> entries(const Range &range, const std::optional<QString> &pupil,
-                                        QString *problem);
+                                        QString *problem, Times times = Times::Summed);
 
     // The rounds of a range known from their plain score report alone: without their problems,
     // they count in every view but the facts and steps.

@@ -386,6 +386,7 @@ void tst_board::mergeAndRename()
     // Every view knows the new name at once: a round typed "ann" today is Annie's.
     storeToday(QStringLiteral("ann"), 5, day(5, 12, 40));
     QVERIFY(rowOf(find<QTableView>("TodayTable"), "Annie") >= 0);
+    mWindow->showView(BoardWindow::Practise);
     auto *who = find<QComboBox>("PractiseWho");
     QVERIFY(who->findData("Annie") > 0);
     QCOMPARE(who->findData("Ann"), -1);
@@ -396,6 +397,7 @@ void tst_board::mergeAndRename()
             offered = choices;
             return std::optional<int>(int(choices.indexOf("ann")));
         });
+    mWindow->showView(BoardWindow::Pupil);
     find<QAbstractButton>("KeepApart")->click();
     QCOMPARE(QSet<QString>(offered.cbegin(), offered.cend()), QSet<QString>({"Ann", "ann"}));
     QVERIFY(chooser->findData("ann") >= 0);
@@ -581,6 +583,8 @@ void tst_board::hostileNamesShownLiterally()
     QCOMPARE(heading->textFormat(), Qt::PlainText);
     QVERIFY2(heading->text().startsWith(shown.left(80)), qPrintable(heading->text()));
     // Every label that can show a text from the network shows plain text.
+    mWindow->showView(BoardWindow::Practise);
+    mWindow->showView(BoardWindow::Summary);
     for (const char *label : {"StatusText", "PupilHeading", "SimpleHeading", "LongHeading", "MissedHeading",
                               "FactDetail", "SummaryHeading", "TodayEmpty"})
         QCOMPARE(find<QLabel>(label)->textFormat(), Qt::PlainText);
@@ -627,11 +631,16 @@ void tst_board::secondBoardReadsOnly()
     QVERIFY(board.statusText().contains("3 rounds today"));
 }
 
-// Every control has a name a screen reader speaks; the views are reached from the keyboard.
+// The views are reached from the keyboard; every control has a name a screen reader speaks.
 void tst_board::everyControlNamedAndKeyboard()
 {
     open();
     QVERIFY(QTest::qWaitForWindowActive(mWindow.get()));
+    // Every view, reached from the keyboard (each is made when first shown).
+    for (int view = BoardWindow::Summary; view >= BoardWindow::Today; --view) {
+        QTest::keyClick(mWindow.get(), Qt::Key(Qt::Key_1 + view), Qt::ControlModifier);
+        QCOMPARE(int(mWindow->currentView()), view);
+    }
     QStringList unnamed;
     for (QWidget *w : mWindow->findChildren<QWidget *>()) {
         const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w) ||
@@ -645,10 +654,6 @@ void tst_board::everyControlNamedAndKeyboard()
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
 
-    for (int view = BoardWindow::Summary; view >= BoardWindow::Today; --view) {
-        QTest::keyClick(mWindow.get(), Qt::Key(Qt::Key_1 + view), Qt::ControlModifier);
-        QCOMPARE(int(mWindow->currentView()), view);
-    }
 }
 
 QTEST_MAIN(tst_board)

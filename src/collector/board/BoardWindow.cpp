@@ -26,26 +26,31 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QVBoxLayout>
 
 BoardWindow::BoardWindow(Store &store, const QString &group, BoardListener *listener,
                          const QString &notListening, QWidget *parent)
     : QMainWindow(parent), mStore(store), mQueries(store, group), mListener(listener),
-      mNotListening(notListening), mTabs(new QTabWidget(this)), mToday(new TodayView), mPupil(new PupilView),
-      mPractise(new PractiseView), mSummary(new SummaryView), mStatus(new QLabel(this)),
-      mPoll(new QTimer(this))
+      mNotListening(notListening), mTabs(new QTabWidget(this)), mToday(new TodayView),
+      mStatus(new QLabel(this)), mPoll(new QTimer(this))
 {
     setObjectName(QStringLiteral("BoardWindow"));
     setWindowTitle(QStringLiteral("Tallibox Class Board: %1").arg(BoardText::shown(group, 40)));
     mTabs->setObjectName(QStringLiteral("Views"));
     mTabs->setAccessibleName(QStringLiteral("Views of the class"));
     mTabs->addTab(mToday, QStringLiteral("&Today"));
-    mTabs->addTab(mPupil, QStringLiteral("&Pupil"));
-    mTabs->addTab(mPractise, QStringLiteral("What to pr&actise"));
-    mTabs->addTab(mSummary, QStringLiteral("&Summary"));
     mToday->setAccessibleName(QStringLiteral("Today"));
-    mPupil->setAccessibleName(QStringLiteral("Pupil"));
-    mPractise->setAccessibleName(QStringLiteral("What to practise"));
-    mSummary->setAccessibleName(QStringLiteral("Summary"));
+    // The other views are made when first shown: the board opens on Today, at once.
+    const char *const names[] = {"&Pupil", "What to pr&actise", "&Summary"};
+    const char *const spoken[] = {"Pupil", "What to practise", "Summary"};
+    for (int v = 0; v < 3; ++v) {
+        auto *page = new QWidget;
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        page->setAccessibleName(QString::fromLatin1(spoken[v]));
+        mPages[v] = page;
+        mTabs->addTab(page, QString::fromUtf8(names[v]));
+    }
     setCentralWidget(mTabs);
 
     mStatus->setObjectName(QStringLiteral("StatusText"));
@@ -56,28 +61,13 @@ BoardWindow::BoardWindow(Store &store, const QString &group, BoardListener *list
     buildMenus();
 
     connect(mTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        viewWidget(View(index)); // made now if it was not yet
         if (mStale[index] || (index != Today && mPupilsStale)) {
             QString problem;
             if (!refreshView(View(index), &problem))
                 failed(problem);
         }
     });
-    const auto viewChanged = [this](View view) {
-        mStale[view] = true;
-        if (currentView() != view)
-            return;
-        QString problem;
-        if (!refreshView(view, &problem))
-            failed(problem);
-    };
-    connect(mPupil, &PupilView::changed, this, [viewChanged] { viewChanged(Pupil); });
-    connect(mPractise, &PractiseView::changed, this, [viewChanged] { viewChanged(Practise); });
-    connect(mSummary, &SummaryView::changed, this, [viewChanged] { viewChanged(Summary); });
-    connect(mPupil, &PupilView::renameRequested, this, &BoardWindow::renamePupil);
-    connect(mPupil, &PupilView::mergeRequested, this, &BoardWindow::mergePupil);
-    connect(mPupil, &PupilView::keepApartRequested, this, &BoardWindow::keepSpellingApart);
-    connect(mSummary, &SummaryView::printRequested, this, &BoardWindow::printSummary);
-    connect(mSummary, &SummaryView::pdfRequested, this, &BoardWindow::saveSummaryPdf);
     connect(mToday, &TodayView::arrived, this, &BoardWindow::arrived);
 
     if (mListener) {
@@ -150,24 +140,74 @@ void BoardWindow::buildMenus()
     });
 }
 
-QWidget *BoardWindow::viewWidget(View view) const
+void BoardWindow::viewChanged(View view)
+{
+    mStale[view] = true;
+    if (currentView() != view)
+        return;
+    QString problem;
+    if (!refreshView(view, &problem))
+        failed(problem);
+}
+
+PupilView *BoardWindow::pupilView()
+{
+    if (!mPupil) {
+        mPupil = new PupilView;
+        mPages[0]->layout()->addWidget(mPupil);
+        const QSignalBlocker quiet(mPupil);
+        mPupil->setPupils(mPupils);
+        connect(mPupil, &PupilView::changed, this, [this] { viewChanged(Pupil); });
+        connect(mPupil, &PupilView::renameRequested, this, &BoardWindow::renamePupil);
+        connect(mPupil, &PupilView::mergeRequested, this, &BoardWindow::mergePupil);
+        connect(mPupil, &PupilView::keepApartRequested, this, &BoardWindow::keepSpellingApart);
+    }
+    return mPupil;
+}
+
+PractiseView *BoardWindow::practiseView()
+{
+    if (!mPractise) {
+        mPractise = new PractiseView;
+        mPages[1]->layout()->addWidget(mPractise);
+        const QSignalBlocker quiet(mPractise);
+        mPractise->setPupils(mPupils);
+        connect(mPractise, &PractiseView::changed, this, [this] { viewChanged(Practise); });
+    }
+    return mPractise;
+}
+
+SummaryView *BoardWindow::summaryView()
+{
+    if (!mSummary) {
+        mSummary = new SummaryView;
+        mPages[2]->layout()->addWidget(mSummary);
+        connect(mSummary, &SummaryView::changed, this, [this] { viewChanged(Summary); });
+        connect(mSummary, &SummaryView::printRequested, this, &BoardWindow::printSummary);
+        connect(mSummary, &SummaryView::pdfRequested, this, &BoardWindow::saveSummaryPdf);
+    }
+    return mSummary;
+}
+
+QWidget *BoardWindow::viewWidget(View view)
 {
     switch (view) {
     case Today:
         return mToday;
     case Pupil:
-        return mPupil;
+        return pupilView();
     case Practise:
-        return mPractise;
+        return practiseView();
     case Summary:
-        return mSummary;
+        return summaryView();
     }
     return mToday;
 }
 
 void BoardWindow::showView(View view)
 {
-    mTabs->setCurrentWidget(viewWidget(view));
+    viewWidget(view);
+    mTabs->setCurrentIndex(view);
 }
 
 BoardWindow::View BoardWindow::currentView() const
@@ -209,11 +249,16 @@ void BoardWindow::refreshPupils()
         return;
     }
     mPupilsStale = false;
+    mPupils = *pupils;
     // Choosing from the lists refreshes those views; they are read below anyway.
-    const QSignalBlocker quietPupil(mPupil);
-    const QSignalBlocker quietPractise(mPractise);
-    mPupil->setPupils(*pupils);
-    mPractise->setPupils(*pupils);
+    if (mPupil) {
+        const QSignalBlocker quiet(mPupil);
+        mPupil->setPupils(mPupils);
+    }
+    if (mPractise) {
+        const QSignalBlocker quiet(mPractise);
+        mPractise->setPupils(mPupils);
+    }
 }
 
 bool BoardWindow::refreshView(View view, QString *problem)
@@ -226,16 +271,16 @@ bool BoardWindow::refreshView(View view, QString *problem)
         break;
     case Pupil:
         refreshPupils();
-        mPupil->rangeChooser()->setToday(today);
+        pupilView()->rangeChooser()->setToday(today);
         ok = mPupil->refresh(mQueries, problem);
         break;
     case Practise:
         refreshPupils();
-        mPractise->rangeChooser()->setToday(today);
+        practiseView()->rangeChooser()->setToday(today);
         ok = mPractise->refresh(mQueries, problem);
         break;
     case Summary:
-        mSummary->rangeChooser()->setToday(today);
+        summaryView()->rangeChooser()->setToday(today);
         ok = mSummary->refresh(mQueries, problem);
         break;
     }
@@ -309,6 +354,7 @@ void BoardWindow::exportCsv()
     QList<CsvExport::Table> tables;
     QString name;
     const QString day = Clock::now().date().toString(Qt::ISODate);
+    viewWidget(currentView());
     switch (currentView()) {
     case Today:
         tables << CsvExport::Table{QStringLiteral("Today, %1").arg(day), mToday->table()->model()};
@@ -362,6 +408,7 @@ void BoardWindow::exportCsv()
 
 void BoardWindow::printSummary()
 {
+    summaryView();
     QString problem;
     const auto data = ClassSummary::gather(mQueries, mSummary->rangeChooser()->from(),
                                            mSummary->rangeChooser()->to(), &problem);
@@ -374,6 +421,7 @@ void BoardWindow::printSummary()
 
 void BoardWindow::saveSummaryPdf()
 {
+    summaryView();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suggested = QDir(folder).filePath(
         QStringLiteral("class-summary-%1.pdf").arg(Clock::now().date().toString(Qt::ISODate)));
@@ -392,7 +440,7 @@ void BoardWindow::saveSummaryPdf()
 
 void BoardWindow::renamePupil()
 {
-    const QString pupil = mPupil->pupil();
+    const QString pupil = pupilView()->pupil();
     if (pupil.isEmpty()) {
         BoardDialogs::tell(this, QStringLiteral("Choose a pupil first."));
         return;
@@ -414,7 +462,7 @@ void BoardWindow::renamePupil()
 
 void BoardWindow::mergePupil()
 {
-    const QString pupil = mPupil->pupil();
+    const QString pupil = pupilView()->pupil();
     QString problem;
     const std::optional<QStringList> pupils = mQueries.pupils(&problem);
     if (!pupils) {
@@ -450,7 +498,7 @@ void BoardWindow::mergePupil()
 
 void BoardWindow::keepSpellingApart()
 {
-    const QString pupil = mPupil->pupil();
+    const QString pupil = pupilView()->pupil();
     QString problem;
     std::optional<QStringList> spellings =
         pupil.isEmpty() ? std::optional<QStringList>(QStringList()) : mQueries.spellings(pupil, &problem);

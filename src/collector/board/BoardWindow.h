@@ -62,7 +62,12 @@ private:
     void updateStatus();
     void failed(const QString &problem);
     void arrived(const QStringList &lines);
-    QWidget *viewWidget(View view) const;
+    // The views, each made when first needed.
+    QWidget *viewWidget(View view);
+    PupilView *pupilView();
+    PractiseView *practiseView();
+    SummaryView *summaryView();
+    void viewChanged(View view);
 
     Store &mStore;
     ClassQueries mQueries;
@@ -70,9 +75,11 @@ private:
     QString mNotListening;
     QTabWidget *mTabs;
     TodayView *mToday;
-    PupilView *mPupil;
-    PractiseView *mPractise;
-    SummaryView *mSummary;
+    QWidget *mPages[3] = {}; // the tabs of the views made later
+    PupilView *mPupil = nullptr;
+    PractiseView *mPractise = nullptr;
+    SummaryView *mSummary = nullptr;
+    QStringList mPupils;
     QLabel *mStatus;
     QTimer *mPoll;
     std::optional<ClassQueries::Marker> mMarker;

@@ -277,7 +277,7 @@ bool TodayView::refresh(ClassQueries &queries, const QDateTime &now, QString *pr
 {
     const QDateTime dayStart = now.date().startOfDay();
     const std::optional<QList<Entry>> today =
-        queries.entries({dayStart, dayStart.addDays(1)}, std::nullopt, problem);
+        queries.entries({dayStart, dayStart.addDays(1)}, std::nullopt, problem, ClassQueries::Times::Left);
     if (!today)
         return false;
     const std::optional<QList<ClassQueries::Totals>> before =

@@ -123,7 +123,7 @@ int main(int argc, char *argv[])
                                 ? QStringLiteral("no key file chosen: the board needs the class's key "
                                                  "file to know its group.")
                                 : problem,
-                            false);
+                            true);
             group = groupOf(path, &problem);
             if (group)
                 settings.setValue(QStringLiteral("keyFile"), QFileInfo(path).absoluteFilePath());
