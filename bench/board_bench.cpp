@@ -128,7 +128,9 @@ int views(const QStringList &args)
     auto *pupilPeriod = window.findChild<QComboBox *>(QStringLiteral("PupilPeriod"));
     auto *practisePeriod = window.findChild<QComboBox *>(QStringLiteral("PractisePeriod"));
     auto *summaryPeriod = window.findChild<QComboBox *>(QStringLiteral("SummaryPeriod"));
-    const auto table = [&window](const char *name) { return window.findChild<QTableView *>(QLatin1String(name)); };
+    const auto table = [&window](const char *name) {
+        return window.findChild<QTableView *>(QLatin1String(name));
+    };
     const auto period = [](QComboBox *box, RangeChooser::Period chosen) {
         qobject_cast<RangeChooser *>(box->parentWidget())->setPeriod(chosen);
     };
@@ -146,8 +148,8 @@ int views(const QStringList &args)
              who->setCurrentIndex(0);
          },
          table("FactGrid")},
-        {"practise-class-year", BoardWindow::Practise, [&] { period(practisePeriod, RangeChooser::Everything); },
-         table("FactGrid")},
+        {"practise-class-year", BoardWindow::Practise,
+         [&] { period(practisePeriod, RangeChooser::Everything); }, table("FactGrid")},
         {"practise-pupil-year", BoardWindow::Practise,
          [&] {
              const QSignalBlocker quiet(who);
@@ -175,9 +177,9 @@ int views(const QStringList &args)
             paintNow(window);
             times << timer.nsecsElapsed() / 1e6;
         }
-        std::printf("view %s median_ms=%.1f max_ms=%.1f rows=%d queries=%lld\n", qPrintable(c.name), median(times),
-                    *std::max_element(times.cbegin(), times.cend()), c.table ? c.table->model()->rowCount() : -1,
-                    qint64(asked.size()));
+        std::printf("view %s median_ms=%.1f max_ms=%.1f rows=%d queries=%lld\n", qPrintable(c.name),
+                    median(times), *std::max_element(times.cbegin(), times.cend()),
+                    c.table ? c.table->model()->rowCount() : -1, qint64(asked.size()));
         if (!sqlFolder.isEmpty()) {
             QFile file(QDir(sqlFolder).filePath(c.name + QStringLiteral(".sql")));
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -227,8 +229,9 @@ int arrival(const QStringList &args)
     });
     for (int i = 0; i < repeat; ++i) {
         const QString record =
-            QStringLiteral("Bench %1,Zorvadi 3.3,You scored 9 out of 10 questions practicing simple division. Your "
-                           "time was 41 seconds., %2")
+            QStringLiteral(
+                "Bench %1,Zorvadi 3.3,You scored 9 out of 10 questions practicing simple division. Your "
+                "time was 41 seconds., %2")
                 .arg(i)
                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy  HH:mm")));
         painted = false;

@@ -15,8 +15,9 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("Floor"));
     QStandardItemModel model(0, 7);
-    model.setHorizontalHeaderLabels({QStringLiteral("Pupil"), QStringLiteral("Computer"), QStringLiteral("Rounds"),
-                                     QStringLiteral("Last kind"), QStringLiteral("Last score"), QStringLiteral("Time"),
+    model.setHorizontalHeaderLabels({QStringLiteral("Pupil"), QStringLiteral("Computer"),
+                                     QStringLiteral("Rounds"), QStringLiteral("Last kind"),
+                                     QStringLiteral("Last score"), QStringLiteral("Time"),
                                      QStringLiteral("Trend")});
     auto *table = new QTableView(&window);
     table->setModel(&model);

@@ -27,10 +27,10 @@ using namespace StoreValues;
 
 namespace
 {
-const char *const names[] = {"Ann",   "Ben",   "Chioma", "Dörte", "Emil",  "Fatima", "Gus",   "Hana",   "Ivo",
-                             "Jana",  "Kofi",  "Lea",    "Mats",  "Nora",  "Omar",   "Pia",   "Quinn",  "Rosa",
-                             "Sami",  "Tilde", "Umar",   "Vera",  "Wim",   "Xenia",  "Yusuf", "Zoë",    "Arne",
-                             "Bea",   "Cem",   "Dana",   "Eli",   "Finn",  "Greta",  "Hugo",  "Ines",   "Jonas"};
+const char *const names[] = {"Ann",  "Ben",   "Chioma", "Dörte", "Emil", "Fatima", "Gus",   "Hana",  "Ivo",
+                             "Jana", "Kofi",  "Lea",    "Mats",  "Nora", "Omar",   "Pia",   "Quinn", "Rosa",
+                             "Sami", "Tilde", "Umar",   "Vera",  "Wim",  "Xenia",  "Yusuf", "Zoë",   "Arne",
+                             "Bea",  "Cem",   "Dana",   "Eli",   "Finn", "Greta",  "Hugo",  "Ines",  "Jonas"};
 const char *const stepNames[] = {"quotient", "product", "difference", "remainder"};
 
 QString csv(const QString &text)
@@ -42,10 +42,10 @@ QString csv(const QString &text)
 
 struct Pupil {
     QString name;
-    double skill;          // chance of a right answer
+    double skill;                     // chance of a right answer
     QList<QPair<int, int>> weakFacts; // (divisor, quotient) missed often
-    int weakStep;          // the step of long division most often first wrong
-    double pace;           // seconds per problem
+    int weakStep;                     // the step of long division most often first wrong
+    double pace;                      // seconds per problem
 };
 } // namespace
 
@@ -61,8 +61,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption days("days", "School days.", "n", "180");
     const QCommandLineOption lastDay("last-day", "The last school day (default today).", "date");
     const QCommandLineOption seed("seed", "Random seed.", "n", "1");
-    const QCommandLineOption create("create-store", "Only make an empty store at this location (a file or a URL).",
-                                    "location");
+    const QCommandLineOption create(
+        "create-store", "Only make an empty store at this location (a file or a URL).", "location");
     parser.addOptions({out, classes, pupils, perDay, days, lastDay, seed, create});
     parser.process(app);
     if (parser.isSet(create)) {
@@ -126,7 +126,8 @@ int main(int argc, char *argv[])
                     qint64 span = 7 * 3600;
                     if (today)
                         span = qBound<qint64>(60, QDateTime(d, QTime(8, 0)).secsTo(now) - 60, span);
-                    const QDateTime started = QDateTime(d, QTime(8, 0)).addSecs(qint64(random.bounded(quint64(span))));
+                    const QDateTime started =
+                        QDateTime(d, QTime(8, 0)).addSecs(qint64(random.bounded(quint64(span))));
                     const int kind = int(random.bounded(3));
                     const char *kindName = kind == 0 ? "simple" : kind == 1 ? "long" : "longwremainders";
                     const int total = random.bounded(4) == 0 ? 25 : 20;
@@ -170,9 +171,11 @@ int main(int argc, char *argv[])
                             if (kind == 1 && wrongAt == 3)
                                 wrongAt = 2;
                             step = right ? QString() : QString::fromLatin1(stepNames[wrongAt]);
-                            answer << QString::number(quotient / 10) << QString::number(divisor * (quotient / 10))
+                            answer << QString::number(quotient / 10)
+                                   << QString::number(divisor * (quotient / 10))
                                    << QString::number(dividend / 10 - divisor * (quotient / 10))
-                                   << QString::number(quotient % 10) << QString::number(divisor * (quotient % 10));
+                                   << QString::number(quotient % 10)
+                                   << QString::number(divisor * (quotient % 10));
                             if (kind == 2)
                                 answer << QString::number(remainder);
                             if (!right)
@@ -180,9 +183,10 @@ int main(int argc, char *argv[])
                         }
                         const qint64 ms = qint64((kid.pace + random.bounded(4.0)) * (kind == 0 ? 300 : 1500));
                         elapsed += ms;
-                        pr << csv(id) << ',' << (i + 1) << ',' << dividend << ',' << divisor << ',' << quotient << ','
-                           << remainder << ',' << csv(answersToStored(answer)) << ',' << (right ? 1 : 0) << ','
-                           << (step.isEmpty() ? QString() : csv(step)) << ',' << ms << '\n';
+                        pr << csv(id) << ',' << (i + 1) << ',' << dividend << ',' << divisor << ','
+                           << quotient << ',' << remainder << ',' << csv(answersToStored(answer)) << ','
+                           << (right ? 1 : 0) << ',' << (step.isEmpty() ? QString() : csv(step)) << ',' << ms
+                           << '\n';
                         ++problemCount;
                     }
                     const QDateTime ended = started.addMSecs(elapsed);
@@ -192,21 +196,24 @@ int main(int argc, char *argv[])
                                                          : QStringLiteral("long division with remainders");
                     const qint64 seconds = elapsed / 1000;
                     const QString record =
-                        QStringLiteral("%1,Zorvadi 3.3,You scored %2 out of %3 questions practicing %4. Your time "
-                                       "was %5 seconds., %6")
+                        QStringLiteral(
+                            "%1,Zorvadi 3.3,You scored %2 out of %3 questions practicing %4. Your time "
+                            "was %5 seconds., %6")
                             .arg(kid.name)
                             .arg(score)
                             .arg(total)
                             .arg(kindLine)
                             .arg(seconds)
                             .arg(ended.toString(QStringLiteral("dd/MM/yy  HH:mm")));
-                    r << csv(id) << ',' << csv(timeToStored(received)) << ',' << utcMilliseconds(received) << ','
-                      << csv(QStringLiteral("10.%1.0.%2").arg(c).arg(p + 10)) << ',' << csv(group) << ','
-                      << csv("3.3") << ',' << csv(QStringLiteral("pc-%1").arg(p + 1, 2, 10, QLatin1Char('0'))) << ','
-                      << csv(kid.name) << ',' << csv(QLatin1String(kindName)) << ",1," << csv(timeToStored(started))
-                      << ',' << utcMilliseconds(started) << ',' << csv(timeToStored(ended)) << ','
-                      << utcMilliseconds(ended) << ',' << csv("finished") << ',' << total << ',' << score << ','
-                      << seconds << ',' << csv(record) << ',' << (random.bounded(10) == 0 ? 1 : 0) << '\n';
+                    r << csv(id) << ',' << csv(timeToStored(received)) << ',' << utcMilliseconds(received)
+                      << ',' << csv(QStringLiteral("10.%1.0.%2").arg(c).arg(p + 10)) << ',' << csv(group)
+                      << ',' << csv("3.3") << ','
+                      << csv(QStringLiteral("pc-%1").arg(p + 1, 2, 10, QLatin1Char('0'))) << ','
+                      << csv(kid.name) << ',' << csv(QLatin1String(kindName)) << ",1,"
+                      << csv(timeToStored(started)) << ',' << utcMilliseconds(started) << ','
+                      << csv(timeToStored(ended)) << ',' << utcMilliseconds(ended) << ',' << csv("finished")
+                      << ',' << total << ',' << score << ',' << seconds << ',' << csv(record) << ','
+                      << (random.bounded(10) == 0 ? 1 : 0) << '\n';
                     ++roundCount;
                 }
             }

@@ -653,7 +653,6 @@ void tst_board::everyControlNamedAndKeyboard()
                                                    w->objectName());
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
-
 }
 
 QTEST_MAIN(tst_board)
