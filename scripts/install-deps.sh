@@ -10,6 +10,8 @@ packages=(
   # Read Aloud's module: the speech library (Debian 12's qt6-speech-dev needs the QML integration
   # headers of qt6-declarative-dev without depending on them)
   qt6-speech-dev qt6-declarative-dev
+  # the class board's charts
+  qt6-charts-dev
   # sealing the round detail (the report module and the collector)
   libsodium-dev
   # running: platform plugins, a sans face for the windows, sound output

@@ -65,6 +65,7 @@ void Collector::onMessage(const QString &fromAddress, qint32 command, const QByt
 {
     mIntake->receive(fromAddress, command, data);
     tick();
+    emit messageHandled();
 }
 
 void Collector::tick()

@@ -25,6 +25,10 @@ public:
     // through here, and tests feed it directly (nothing needs to be bound).
     void feedDatagram(const QString &sender, const QByteArray &bytes);
 
+signals:
+    // A whole message went to the intake (kept, refused or not read).
+    void messageHandled();
+
 private:
     void onMessage(const QString &fromAddress, qint32 command, const QByteArray &data);
     void onError(int code);

@@ -182,4 +182,23 @@ QString roundLine(const QString &receivedAt, const QString &sender, const RoundD
     return terminalSafe(receivedAt) + u' ' + terminalSafe(sender) + u' ' + line;
 }
 
+QString screenSafe(const QString &text)
+{
+    const QString safe = terminalSafe(text);
+    QString shown;
+    shown.reserve(safe.size());
+    for (const QChar c : safe) {
+        const char16_t code = c.unicode();
+        const bool reorders = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
+                              code == 0x200E || code == 0x200F || code == 0x061C || code == 0x2028 ||
+                              code == 0x2029;
+        if (reorders)
+            shown +=
+                QStringLiteral("\\u{%1}").arg(QString::number(code, 16).toUpper().rightJustified(4, u'0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 } // namespace ReportFormat

@@ -53,4 +53,12 @@ QString roundLine(const QString &receivedAt, const QString &sender, const RoundD
 // long one with its first wrong step (84/4: product wrong); "none" when every answer was right.
 QString missedProblems(const RoundDetail &round);
 
+// Text safe to show in a window as one line, for the class board: as terminalSafe, and the
+// characters that would make it show something other than what was sent, or break it into lines
+// (the bidirectional embeddings, overrides and isolates U+202A to U+202E and U+2066 to U+2069, the
+// marks U+200E, U+200F and U+061C, the line and paragraph separators U+2028 and U+2029), as
+// \u{XXXX}. Every text from the network passes here before a window, a CSV file or a printed page
+// shows it.
+QString screenSafe(const QString &text);
+
 } // namespace ReportFormat

@@ -96,6 +96,9 @@ public:
                                                QString *problem) const;
 
 private:
+    // The class board's questions, on this store's connection.
+    friend class ClassQueries;
+
     Store(const StoreLocation &location, bool writer, std::unique_ptr<QLockFile> lock,
           const QString &notWriter);
     bool connect(QString *problem);

@@ -12,7 +12,11 @@ namespace StoreSchema
 // Moments are ISO 8601 text with the offset they were taken at, beside the same moment in
 // milliseconds since 1970 UTC for ordering and ranges. A pupil's name is looked up through its
 // first 100 characters, so that the index stays within PostgreSQL's bound for an index entry
-// however long a name is.
+// however long a name is; so is a group.
+//
+// A pupil's name as the teacher keeps it is in pupil_names: one row for each spelling (typed, as
+// it arrived) that the teacher gave another name (pupil). A spelling without a row is its own
+// name. The rounds keep the name as it arrived.
 const QList<Step> &steps()
 {
     static const QList<Step> all = {
@@ -41,6 +45,21 @@ const QList<Step> &steps()
           QStringLiteral("CREATE INDEX rounds_by_received ON rounds (received_utc)"),
           QStringLiteral("CREATE INDEX rounds_by_kind ON rounds (kind, received_utc)"),
           QStringLiteral("CREATE INDEX reports_by_received ON reports (received_utc)")}},
+        // The class board: the names a teacher gives pupils, apart from what arrived, so that
+        // nothing received is changed; and indexes for its questions about one group.
+        {2,
+         {QStringLiteral("CREATE TABLE pupil_names ("
+                         " group_name TEXT NOT NULL, typed TEXT NOT NULL, pupil TEXT NOT NULL,"
+                         " changed_utc BIGINT NOT NULL)"),
+          QStringLiteral("CREATE INDEX pupil_names_by_typed ON pupil_names"
+                         " (substr(group_name, 1, 100), substr(typed, 1, 100))"),
+          QStringLiteral("CREATE INDEX rounds_by_group ON rounds (substr(group_name, 1, 100), received_utc)"),
+          QStringLiteral("CREATE INDEX rounds_by_group_kind ON rounds"
+                         " (substr(group_name, 1, 100), kind, received_utc)"),
+          QStringLiteral(
+              "CREATE INDEX reports_by_group ON reports (substr(group_name, 1, 100), received_utc)"),
+          QStringLiteral("CREATE INDEX problems_by_fact ON problems"
+                         " (round_id, correct, divisor, quotient)")}},
     };
     return all;
 }

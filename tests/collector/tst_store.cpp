@@ -1,4 +1,5 @@
 #include "StoreSamples.h"
+#include "collector/ClassQueries.h"
 #include "collector/Store.h"
 #include "collector/StoreLocation.h"
 #include "collector/StoreSchema.h"
@@ -54,6 +55,7 @@ private slots:
     void openingOlderStores_data();
     void openingOlderStores();
     void migrationSteps();
+    void firstReleaseGainsNames();
     void notAStore_data();
     void notAStore();
     void unusableFiles_data();
@@ -923,13 +925,15 @@ void tst_store::openingOlderStores()
 }
 
 // The step runner with a later version added as the next release would add it: a step that
-// works brings a version 1 store to 2 and keeps its rounds; a step that fails half way leaves
-// nothing of itself behind.
+// works brings a store of this version to the next and keeps its rounds; a step that fails half
+// way leaves nothing of itself behind.
 void tst_store::migrationSteps()
 {
     const QString location = freshLocation();
     const StoreLocation::Kind kind =
         mPostgres ? StoreLocation::Kind::Postgres : StoreLocation::Kind::SqliteFile;
+    const int current = StoreSchema::currentVersion();
+    const int next = current + 1;
     QString problem;
     const RoundDetail round = StoreSamples::round(71, 3);
     {
@@ -941,32 +945,79 @@ void tst_store::migrationSteps()
     QVERIFY2(raw.isOpen(), qPrintable(raw.error()));
 
     QList<StoreSchema::Step> broken = StoreSchema::steps();
-    broken.append({2,
-                   {"CREATE TABLE pupil_names (pupil TEXT PRIMARY KEY, shown TEXT NOT NULL)",
-                    "INSERT INTO pupil_names VALUES ('Ann', 'Ann B.')", "CREATE TABLE half ("}});
+    broken.append({next,
+                   {"CREATE TABLE later_things (pupil TEXT PRIMARY KEY, shown TEXT NOT NULL)",
+                    "INSERT INTO later_things VALUES ('Ann', 'Ann B.')", "CREATE TABLE half ("}});
     QVERIFY(!StoreSchema::migrate(raw.db(), kind, broken, &problem));
-    QVERIFY2(problem.startsWith("cannot bring the store to version 2: "), qPrintable(problem));
+    QVERIFY2(problem.startsWith(QStringLiteral("cannot bring the store to version %1: ").arg(next)),
+             qPrintable(problem));
     QVERIFY2(!problem.contains('\n'), qPrintable(problem));
-    QCOMPARE(raw.number("SELECT MAX(version) FROM schema_version"), 1);
-    QVERIFY2(!raw.tables().contains("pupil_names"), qPrintable(raw.tables().join(' ')));
+    QCOMPARE(raw.number("SELECT MAX(version) FROM schema_version"), current);
+    QVERIFY2(!raw.tables().contains("later_things"), qPrintable(raw.tables().join(' ')));
 
     QList<StoreSchema::Step> later = StoreSchema::steps();
-    later.append({2,
-                  {"CREATE TABLE pupil_names (pupil TEXT PRIMARY KEY, shown TEXT NOT NULL)",
-                   "INSERT INTO pupil_names VALUES ('Ann', 'Ann B.')"}});
+    later.append({next,
+                  {"CREATE TABLE later_things (pupil TEXT PRIMARY KEY, shown TEXT NOT NULL)",
+                   "INSERT INTO later_things VALUES ('Ann', 'Ann B.')"}});
     QVERIFY2(StoreSchema::migrate(raw.db(), kind, later, &problem), qPrintable(problem));
-    QCOMPARE(raw.number("SELECT MAX(version) FROM schema_version"), 2);
+    QCOMPARE(raw.number("SELECT MAX(version) FROM schema_version"), next);
     QCOMPARE(raw.number("SELECT COUNT(*) FROM schema_version"), 1);
-    QCOMPARE(raw.number("SELECT COUNT(*) FROM pupil_names"), 1);
+    QCOMPARE(raw.number("SELECT COUNT(*) FROM later_things"), 1);
     QCOMPARE(raw.number("SELECT COUNT(*) FROM problems WHERE round_id = ?", {idText(round)}), 3);
     // Run again, nothing is done twice (the INSERT would fail on the primary key).
     QVERIFY2(StoreSchema::migrate(raw.db(), kind, later, &problem), qPrintable(problem));
-    QCOMPARE(raw.number("SELECT COUNT(*) FROM pupil_names"), 1);
+    QCOMPARE(raw.number("SELECT COUNT(*) FROM later_things"), 1);
 
-    // This version does not know version 2: it leaves such a store alone.
+    // This version does not know the next: it leaves such a store alone.
     QVERIFY(!Store::open(location, &problem));
-    QVERIFY2(problem.contains("made by a newer tallibox (store version 2; this one knows up to 1)"),
+    QVERIFY2(problem.contains(
+                 QStringLiteral("made by a newer tallibox (store version %1; this one knows up to %2)")
+                     .arg(next)
+                     .arg(current)),
              qPrintable(problem));
+}
+
+// A store of the first release, brought to version 2, keeps its rounds as they arrived and takes
+// the names a teacher gives them beside them; a second opening changes nothing.
+void tst_store::firstReleaseGainsNames()
+{
+    const QString location = freshLocation();
+    const QString id = "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0";
+    {
+        Raw raw(location);
+        QVERIFY2(raw.isOpen(), qPrintable(raw.error()));
+        for (const QString &statement : firstReleaseSchema)
+            QVERIFY(raw.exec(statement));
+        QVERIFY(raw.exec("INSERT INTO rounds VALUES ('" + id +
+                         "', '2026-05-03T10:16:50.000+02:00', 1777796210000, '192.168.1.23', 'classroom12',"
+                         " '3.3', 'pc-07', 'ann', 'simple', 1, '2026-05-03T10:15:02.000+02:00',"
+                         " 1777796102000, '2026-05-03T10:16:47.250+02:00', 1777796207250, 'finished', 1, 0,"
+                         " 105, 'ann,Zorvadi 3.3', 0)"));
+        QVERIFY(raw.exec("INSERT INTO problems VALUES ('" + id +
+                         "', 1, 56, 8, 7, 0, '[\"8\"]', 0, 'answer', 8250)"));
+        QVERIFY(!raw.tables().contains("pupil_names"));
+    }
+    QString problem;
+    for (int opening = 0; opening < 2; ++opening) {
+        std::unique_ptr<Store> store = Store::open(location, &problem);
+        QVERIFY2(store, qPrintable(problem));
+        QCOMPARE(store->schemaVersion(), 2);
+        ClassQueries queries(*store, QStringLiteral("classroom12"));
+        if (opening == 0)
+            QVERIFY2(queries.renamePupil(QStringLiteral("ann"), QStringLiteral("Ann"), &problem),
+                     qPrintable(problem));
+        const auto pupils = queries.pupils(&problem);
+        QVERIFY2(pupils, qPrintable(problem));
+        QCOMPARE(*pupils, QStringList{"Ann"});
+        const auto facts = queries.facts({}, QStringLiteral("Ann"), &problem);
+        QVERIFY2(facts, qPrintable(problem));
+        QCOMPARE(facts->size(), 1);
+        QCOMPARE(facts->first().missed, 1);
+    }
+    Raw raw(location);
+    QCOMPARE(raw.number("SELECT COUNT(*) FROM pupil_names"), 1);
+    QCOMPARE(raw.number("SELECT COUNT(*) FROM rounds WHERE pupil = 'ann'"), 1);
+    QCOMPARE(raw.number("SELECT MAX(version) FROM schema_version"), 2);
 }
 
 void tst_store::notAStore_data()

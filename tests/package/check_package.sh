@@ -7,10 +7,11 @@
 # prefix /usr, no tests), with the build type of the build that runs the check so that the
 # compiler cache serves what that build compiled, and the programs are built there; cpack writes the package into a temporary
 # folder, which is removed at the end. The check: the program folder /usr/lib/zorvadi with
-# bin/ and Resources/, /usr/bin/zorvadi and /usr/bin/tallibox as relative links into it, the
-# menu entry, the icon and the AppStream data (both validated), and Depends that pull in Qt;
+# bin/ and Resources/, /usr/bin/zorvadi, /usr/bin/tallibox and /usr/bin/tallibox-board as relative
+# links into it, the menu entries, the icons and the AppStream data of the program and of the class
+# board (validated), and Depends that pull in Qt;
 # the licence: the Debian copyright file (machine-readable, GPL-3.0-or-later for every file)
-# and the AppStream data's; and that the menu entry is named after the application id, which
+# and the AppStream data's; and that each menu entry is named after its application id, which
 # the packaged program gives its window (seen under Wayland where a compositor can start).
 set -u
 src=$1
@@ -44,7 +45,7 @@ if ! (cd "$src" && cmake --preset package -B "$build" -DCMAKE_BUILD_TYPE="$build
     echo "FAIL: cannot configure the package build"
     exit 1
 fi
-if ! cmake --build "$build" --target zorvadi tallibox zorvadi_resources >"$out/build.log" 2>&1; then
+if ! cmake --build "$build" --target zorvadi tallibox tallibox-board zorvadi_resources >"$out/build.log" 2>&1; then
     tail -40 "$out/build.log"
     echo "FAIL: cannot build the programs for the package"
     exit 1
@@ -71,6 +72,8 @@ has lrwxrwxrwx ./usr/bin/zorvadi -\> ../lib/zorvadi/bin/zorvadi
 has lrwxrwxrwx ./usr/bin/tallibox -\> ../lib/zorvadi/bin/tallibox
 has -rwxr-xr-x ./usr/lib/zorvadi/bin/zorvadi
 has -rwxr-xr-x ./usr/lib/zorvadi/bin/tallibox
+has lrwxrwxrwx ./usr/bin/tallibox-board -\> ../lib/zorvadi/bin/tallibox-board
+has -rwxr-xr-x ./usr/lib/zorvadi/bin/tallibox-board
 # The modules the program loads from its own folder when first needed.
 for module in audio print report; do
     has -rw-r--r-- "./usr/lib/zorvadi/bin/libzorvadi_$module.so"
@@ -89,6 +92,10 @@ done
 has -rw-r--r-- ./usr/share/applications/org.example.zorvadi.desktop
 has -rw-r--r-- ./usr/share/metainfo/org.example.zorvadi.metainfo.xml
 has -rw-r--r-- ./usr/share/icons/hicolor/256x256/apps/zorvadi.png
+has -rw-r--r-- ./usr/share/applications/org.example.zorvadi.board.desktop
+has -rw-r--r-- ./usr/share/metainfo/org.example.zorvadi.board.metainfo.xml
+has -rw-r--r-- ./usr/share/icons/hicolor/256x256/apps/tallibox-board.png
+has -rw-r--r-- ./usr/lib/zorvadi/Resources/tallibox-board.png
 has -rw-r--r-- ./usr/share/doc/zorvadi/copyright
 # Everything lies under /usr, and no teacher's key file is shipped.
 if grep -v ' ./usr/' "$out/contents" | grep -vqx 'drwxr-xr-x ./usr/'; then
@@ -104,7 +111,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
 depends=$(field Depends)
 for dependency in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6printsupport6 qt6-qpa-plugins \
-                  fonts-dejavu-core libqt6sql6-sqlite; do
+                  fonts-dejavu-core libqt6sql6-sqlite libqt6sql6 libqt6charts6; do
     case ", $depends," in
         *", $dependency "* | *", $dependency,"*) ;;
         *) fail "Depends lacks $dependency: $depends" ;;
@@ -120,12 +127,22 @@ grep -qx 'Exec=zorvadi' "$desktop" || fail "the menu entry does not start /usr/b
 grep -qx 'Icon=zorvadi' "$desktop" || fail "the menu entry does not name the icon zorvadi"
 appstreamcli validate --no-net "$out/root/usr/share/metainfo/org.example.zorvadi.metainfo.xml" ||
     fail "appstreamcli refuses the AppStream data"
-python3 - "$out/root/usr/share/icons/hicolor/256x256/apps/zorvadi.png" <<'PY' || fail "the icon is not a 256 x 256 PNG"
+board_desktop="$out/root/usr/share/applications/org.example.zorvadi.board.desktop"
+desktop-file-validate "$board_desktop" || fail "desktop-file-validate refuses the class board's menu entry"
+grep -qx 'Exec=tallibox-board' "$board_desktop" || fail "the board's menu entry does not start /usr/bin/tallibox-board"
+grep -qx 'Icon=tallibox-board' "$board_desktop" || fail "the board's menu entry does not name the icon tallibox-board"
+grep -qx 'Name=Tallibox Class Board' "$board_desktop" || fail "the board's menu entry is not named Tallibox Class Board"
+grep -q '^Categories=Education;' "$board_desktop" || fail "the board's menu entry is not under Education"
+appstreamcli validate --no-net "$out/root/usr/share/metainfo/org.example.zorvadi.board.metainfo.xml" ||
+    fail "appstreamcli refuses the class board's AppStream data"
+for icon in zorvadi tallibox-board; do
+    python3 - "$out/root/usr/share/icons/hicolor/256x256/apps/$icon.png" <<'PY' || fail "the icon $icon is not a 256 x 256 PNG"
 import struct, sys
 data = open(sys.argv[1], "rb").read(24)
 ok = data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR" and struct.unpack(">II", data[16:24]) == (256, 256)
 sys.exit(0 if ok else 1)
 PY
+done
 
 # The licence: the copyright file in Debian's machine-readable format, every file of the package
 # under GPL-3.0-or-later with the licence's text given; the AppStream data says the same.
@@ -153,7 +170,9 @@ if not texts or "version 3" not in texts[0] or "/usr/share/common-licenses/GPL-3
     sys.exit("the copyright file lacks the text of GPL-3.0-or-later")
 PY
 metainfo="$out/root/usr/share/metainfo/org.example.zorvadi.metainfo.xml"
-python3 - "$metainfo" <<'PY' || fail "the AppStream data's licences"
+board_metainfo="$out/root/usr/share/metainfo/org.example.zorvadi.board.metainfo.xml"
+for data in "$metainfo" "$board_metainfo"; do
+python3 - "$data" <<'PY' || fail "the AppStream data's licences ($data)"
 import sys
 import xml.etree.ElementTree as ET
 root = ET.parse(sys.argv[1]).getroot()
@@ -163,15 +182,26 @@ if project != "GPL-3.0-or-later":
 if metadata not in ("FSFAP", "CC0-1.0"):
     sys.exit(f"metadata_license is {metadata!r}")
 PY
+done
 
-# The menu entry is named after the application id, the AppStream data's id, and launches it.
+# Each menu entry is named after an application id, its AppStream data's id, and launches it.
 ids=$(python3 -c 'import sys, xml.etree.ElementTree as ET; r = ET.parse(sys.argv[1]).getroot()
 print(r.findtext("id"), r.findtext("launchable"))' "$metainfo")
 app_id=${ids%% *}
 launchable=${ids#* }
-entries=$(cd "$out/root/usr/share/applications" && ls)
-[ "$entries" = "$app_id.desktop" ] || fail "the menu entries ($entries) are not the AppStream id $app_id and .desktop"
+board_ids=$(python3 -c 'import sys, xml.etree.ElementTree as ET; r = ET.parse(sys.argv[1]).getroot()
+print(r.findtext("id"), r.findtext("launchable"))' "$board_metainfo")
+board_id=${board_ids%% *}
+board_launchable=${board_ids#* }
+entries=$(cd "$out/root/usr/share/applications" && LC_ALL=C ls | tr '\n' ' ')
+[ "$entries" = "$(printf '%s\n' "$app_id.desktop" "$board_id.desktop" | LC_ALL=C sort | tr '\n' ' ')" ] ||
+    fail "the menu entries ($entries) are not the AppStream ids $app_id and $board_id and .desktop"
 [ "$launchable" = "$app_id.desktop" ] || fail "the AppStream data launches $launchable, not $app_id.desktop"
+[ "$board_launchable" = "$board_id.desktop" ] ||
+    fail "the board's AppStream data launches $board_launchable, not $board_id.desktop"
+# The class board gives its windows its own id, so that a desktop matches them to its entry.
+grep -qaF "$board_id" "$out/root/usr/lib/zorvadi/bin/tallibox-board" ||
+    fail "the class board does not hold its application id $board_id"
 # The packaged program gives its window that id. Seen from outside under Wayland (the Wayland
 # test, run on the package's program folder); where no compositor can start, at least the id
 # must be in the program.
@@ -190,16 +220,18 @@ else
 fi
 
 # The links resolve inside the package to the programs themselves.
-for program in zorvadi tallibox; do
+for program in zorvadi tallibox tallibox-board; do
     [ "$(readlink -f "$out/root/usr/bin/$program")" = "$(readlink -f "$out/root/usr/lib/zorvadi/bin/$program")" ] ||
         fail "/usr/bin/$program does not lead to /usr/lib/zorvadi/bin/$program"
 done
 "$out/root/usr/bin/tallibox" --help >"$out/help" 2>&1 && grep -q -- --key-file "$out/help" ||
     fail "tallibox --help through its link does not work"
+QT_QPA_PLATFORM=offscreen "$out/root/usr/bin/tallibox-board" --help >"$out/board-help" 2>&1 &&
+    grep -q -- --key-file "$out/board-help" || fail "tallibox-board --help through its link does not work"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
     exit 1
 fi
-echo "PASS: $(basename "$deb") holds the program folder, the links, the menu entry named after the program's app" \
-    "id, the icon, the AppStream data and the copyright file"
+echo "PASS: $(basename "$deb") holds the program folder, the links, the menu entries named after the program's" \
+    "and the class board's app ids, their icons and AppStream data, and the copyright file"

@@ -272,4 +272,50 @@ QImage appIcon()
     return image;
 }
 
+// The class board: the program's tile in deep teal, with a cream board on it showing three bars
+// of a chart and the division sign.
+QImage boardIcon()
+{
+    using namespace Palette;
+    QImage image = canvas(256, 256, Qt::transparent, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    prepare(p);
+    const QRectF tile(16, 14, 224, 224);
+
+    p.setPen(Qt::NoPen);
+    for (int i = 6; i >= 1; --i) {
+        p.setBrush(QColor(0, 40, 45, 10));
+        p.drawRoundedRect(tile.translated(0, 4).adjusted(-i, -i + 2, i, i), 50 + i, 50 + i);
+    }
+    QLinearGradient g(tile.topLeft(), tile.bottomRight());
+    g.setColorAt(0.0, QColor(midTeal));
+    g.setColorAt(1.0, QColor(deepTeal));
+    p.setBrush(g);
+    p.drawRoundedRect(tile, 48, 48);
+
+    // The board, with a gold frame.
+    const QRectF board(46, 50, 164, 130);
+    p.setBrush(QColor(cream));
+    p.setPen(QPen(QColor(gold), 5));
+    p.drawRoundedRect(board, 14, 14);
+    // Three bars standing on a base line, rising from left to right.
+    p.setPen(Qt::NoPen);
+    const double base = board.bottom() - 18;
+    const QColor bars[] = {QColor(coral), QColor(gold), QColor(softTeal)};
+    const double heights[] = {38, 62, 84};
+    for (int i = 0; i < 3; ++i) {
+        const QRectF bar(board.left() + 22 + i * 40, base - heights[i], 28, heights[i]);
+        p.setBrush(bars[i]);
+        p.drawRoundedRect(bar, 5, 5);
+    }
+    p.setPen(QPen(QColor(deepTeal), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(board.left() + 14, base + 2), QPointF(board.right() - 14, base + 2));
+    // The board's stand in gold, and the sign between its legs.
+    p.setPen(QPen(QColor(gold), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(96, board.bottom() + 3), QPointF(82, 216));
+    p.drawLine(QPointF(160, board.bottom() + 3), QPointF(174, 216));
+    divisionSign(p, QPointF(128, 205), 36, QColor(cream));
+    return image;
+}
+
 } // namespace Pictures

@@ -29,5 +29,6 @@ QImage makerName();      // KestroCompNamPict: 396 x 60
 QImage resultsBanner();  // pResultsBanner: 500 x 80
 QImage awardStar();      // pAwardStarPrint: 150 x 150
 QImage appIcon();        // zorvadi.png: 256 x 256, with transparency
+QImage boardIcon();      // tallibox-board.png: 256 x 256, with transparency
 
 } // namespace Pictures

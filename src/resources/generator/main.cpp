@@ -89,6 +89,7 @@ int main(int argc, char *argv[])
     }
     Drawing::setScale(1);
     ok &= save(Pictures::appIcon(), out.filePath(QStringLiteral("zorvadi.png")), "PNG");
+    ok &= save(Pictures::boardIcon(), out.filePath(QStringLiteral("tallibox-board.png")), "PNG");
     for (const Sound &s : sounds)
         ok &= write(Sounds::toWave(s.make(), s.peakDb, s.fadeOut), out.filePath(QLatin1String(s.file)));
     return ok ? 0 : 1;
