@@ -12,6 +12,7 @@
 #include "core/platform/Clock.h"
 #include "core/report/ScoreReport.h"
 #include "net/EasyUDPSocket.h"
+#include "seal/ClassKey.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -48,6 +49,7 @@ private slots:
     void cleanup();
 
     void todayShowsWhatArrives();
+    void sealedDetailsOpenedWithThePassphrase();
     void todaySorts_data();
     void todaySorts();
     void pupilOverTime();
@@ -206,6 +208,57 @@ void tst_board::todayShowsWhatArrives()
     const auto stored = queries.entries({day(5, 12, 20), {}}, std::nullopt, &problem);
     QVERIFY2(stored, qPrintable(problem));
     QCOMPARE(stored->size(), 2);
+}
+
+// With the key file's class passphrase the board reads sealed round details as tallibox does: a
+// detail sealed with the class key shows and is stored once however often it is sent; one sealed
+// with another key, or changed on the way, is refused and counted, and nothing of it is kept.
+void tst_board::sealedDetailsOpenedWithThePassphrase()
+{
+    const QString passphrase = QStringLiteral("our class passphrase");
+    mListener = std::make_unique<BoardListener>(*mStore, group, passphrase, quint16(reportPort));
+    mWindow = std::make_unique<BoardWindow>(*mStore, group, mListener.get(),
+                                            QStringLiteral("a test does not listen"));
+    mWindow->show();
+    auto *today = find<QTableView>("TodayTable");
+
+    RoundDetail round = roundA();
+    round.id = QUuid::createUuid();
+    round.pupil = QStringLiteral("Eve");
+    ClassKey classKey(passphrase, group);
+    const QByteArray sealed = classKey.seal(RoundDetailBody::encode(round));
+    QVERIFY(!sealed.isEmpty());
+    for (int send = 0; send < 3; ++send)
+        mListener->collector().feedDatagram(QStringLiteral("192.168.1.50"),
+                                            EasyUDPSocket::CreatePacket(RoundDetailBody::command, sealed));
+    const int eve = rowOf(today, "Eve");
+    QVERIFY(eve >= 0);
+    QCOMPARE(rows(today).at(eve).at(2), QString("1"));
+
+    ClassKey otherKey(QStringLiteral("another class's passphrase"), group);
+    RoundDetail forged = round;
+    forged.id = QUuid::createUuid();
+    forged.pupil = QStringLiteral("Mallory");
+    mListener->collector().feedDatagram(
+        QStringLiteral("192.168.1.66"),
+        EasyUDPSocket::CreatePacket(RoundDetailBody::command,
+                                    otherKey.seal(RoundDetailBody::encode(forged))));
+    QByteArray changed = classKey.seal(RoundDetailBody::encode(forged));
+    changed[changed.size() - 1] = char(changed.at(changed.size() - 1) ^ 1);
+    mListener->collector().feedDatagram(QStringLiteral("192.168.1.66"),
+                                        EasyUDPSocket::CreatePacket(RoundDetailBody::command, changed));
+    QCOMPARE(rowOf(today, "Mallory"), -1);
+    QCOMPARE(mListener->refused(), 2);
+    QVERIFY2(find<QLabel>("StatusText")->text().contains("2 messages refused"),
+             qPrintable(find<QLabel>("StatusText")->text()));
+
+    QString problem;
+    ClassQueries queries(*mStore, group);
+    const auto stored = queries.entries({day(5, 12, 20), {}}, QStringLiteral("Eve"), &problem);
+    QVERIFY2(stored, qPrintable(problem));
+    QCOMPARE(stored->size(), 1);
+    QCOMPARE(stored->first().score, round.score);
+    QCOMPARE(stored->first().computer, round.host);
 }
 
 void tst_board::todaySorts_data()
@@ -599,7 +652,7 @@ void tst_board::secondBoardReadsOnly()
     const std::unique_ptr<Store> second = Store::open(mLocation, &problem, Store::Access::Write);
     QVERIFY2(second, qPrintable(problem));
     QVERIFY(!second->isWriter());
-    BoardListener listener(*second, group, quint16(reportPort));
+    BoardListener listener(*second, group, std::nullopt, quint16(reportPort));
     QString why;
     QVERIFY(!listener.start(&why));
     BoardWindow board(*second, group, &listener, why);

@@ -2,6 +2,7 @@
 
 #include "collector/Collector.h"
 #include "collector/Intake.h"
+#include "core/platform/Clock.h"
 #include "seal/ClassKey.h"
 
 #include <cstdio>
@@ -32,11 +33,15 @@ BoardListener::BoardListener(Store &store, const QString &group, const std::opti
     // The board shows what is stored; the collector's lines and notes go to its standard error,
     // as tallibox's notes do.
     const auto toStderr = [](const QString &text) {
-        const QByteArray bytes = (QStringLiteral("tallibox-board: ") + text + u'\n').toUtf8();
+        QString line = text;
+        if (line.startsWith(QLatin1String("tallibox: ")))
+            line.remove(0, 10);
+        const QByteArray bytes = (QStringLiteral("tallibox-board: ") + line + u'\n').toUtf8();
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     };
     mIntake = std::make_unique<Intake>(group, mKey.get(), QList<RoundSink *>{this},
-                                       Intake::Output{[](const QString &) {}, toStderr});
+                                       Intake::Output{[](const QString &) {}, toStderr},
+                                       Intake::Clock{[] { return ::Clock::now(); }, {}});
     mCollector = std::make_unique<Collector>(group, port, mIntake.get());
     connect(mCollector.get(), &Collector::messageHandled, this, &BoardListener::countRefusals);
 }
@@ -66,16 +71,17 @@ qint64 BoardListener::refused() const
 void BoardListener::takeRound(const RoundDetail &round, const Store::Arrival &arrival)
 {
     QString problem;
-    storeRound(round, arrival, &problem);
+    storeRound(round, {arrival.at, arrival.sender, arrival.group}, &problem);
 }
 
 void BoardListener::takeReport(const QString &record, const Store::Arrival &arrival)
 {
     QString problem;
-    storeReport(record, arrival, &problem);
+    storeReport(record, {arrival.at, arrival.sender, arrival.group}, &problem);
 }
 
-RoundSink::Outcome BoardListener::storeRound(const RoundDetail &round, const Arrival &arrival, QString *problem)
+RoundSink::Outcome BoardListener::storeRound(const RoundDetail &round, const Arrival &arrival,
+                                             QString *problem)
 {
     return kept(mStore.storeRound(round, {arrival.at, arrival.sender, arrival.group}, problem), *problem);
 }

@@ -78,9 +78,10 @@ int main(int argc, char *argv[])
         "~/.config/Zorvadi/tallibox-board.conf."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption keyFileOption(QStringLiteral("key-file"),
-                                           QStringLiteral("Read the group (line 2) and the class passphrase (line 3) from this key file."),
-                                           QStringLiteral("path"));
+    const QCommandLineOption keyFileOption(
+        QStringLiteral("key-file"),
+        QStringLiteral("Read the group (line 2) and the class passphrase (line 3) from this key file."),
+        QStringLiteral("path"));
     const QCommandLineOption dbOption(
         QStringLiteral("db"),
         QStringLiteral("The store: a SQLite file or a postgresql:// URL (default: "

@@ -16,10 +16,9 @@ run_board.sh starts this inside a network namespace of its own (loopback only). 
      one round, simple division, "8 of 10 (80 %)";
   4. takes a screenshot of each view (Ctrl+1 to Ctrl+4) into the screens folder, and quits the
      board with Ctrl+Q, which must end it with 0;
-  5. checks the store: one score report, from the pupil, as Zorvadi wrote it.
-
-Zorvadi sends the plain score report (command 510) today; once it also sends the round's sealed
-detail, the same play checks the private round instead.
+  5. checks the store: the round's sealed detail (the key file has a class passphrase, so
+     Zorvadi sends the detail, three times, in place of the plain score report), once, with its
+     ten problems, two of them wrong.
 
     board_driver.py PROGRAM BOARD RESOURCES WORK_FOLDER SCREENS_FOLDER      (run by run_board.sh)
     board_driver.py --play PROGRAM BOARD KEY_FILE PROBLEMS WORK_FOLDER SCREENS_FOLDER
@@ -28,6 +27,7 @@ detail, the same play checks the private round instead.
 import csv
 import os
 import shutil
+import socket
 import sqlite3
 import subprocess
 import sys
@@ -41,6 +41,7 @@ from e2e_driver import (Problem, Screen, draws_of_simple_round, play_simple_roun
                         results, set_up)
 
 GROUP = "e2e-board-class"
+PASSPHRASE = "a passphrase for the board test"
 PLAY_TIMEOUT = 150
 WAIT = 15
 WRONG = {2, 6}
@@ -181,8 +182,9 @@ def play(program, board_program, key_file, problems_file, work, screens):
                 raise Failure(f"the board's Today has no row for Ann E2E: {rows}")
         say(f"  ok  the board's Today shows {row} ({time.monotonic() - sent:.1f} s after the round, "
             f"{time.monotonic() - started:.0f} s after the play began)")
-        if row[1] != "127.0.0.1" or row[2] != "1" or row[3] != "simple division" or row[4] != "8 of 10 (80 %)":
-            raise Failure(f"the pupil's row is {row}, not 127.0.0.1, 1 round, simple division, 8 of 10 (80 %)")
+        if row[1] != socket.gethostname() or row[2] != "1" or row[3] != "simple division" or row[4] != "8 of 10 (80 %)":
+            raise Failure(f"the pupil's row is {row}, not {socket.gethostname()}, 1 round, simple division, "
+                          "8 of 10 (80 %)")
 
         names = ["1-today", "2-pupil", "3-practise", "4-summary"]
         for n, name in enumerate(names, start=1):
@@ -212,7 +214,7 @@ def main(program_built, board_program, resources, work, screens):
     program = program_folder(work, program_built, resources, "zorvadi_e2e")
     key_file = os.path.join(os.path.dirname(program), "TalliboxKeyFile")
     with open(key_file, "w") as f:
-        f.write(f"Zorvadi key file for the class board's test\n{GROUP}\n")
+        f.write(f"Zorvadi key file for the class board's test\n{GROUP}\n{PASSPHRASE}\n")
     problems_file = os.path.join(work, "problems.txt")
     with open(problems_file, "w") as f:
         f.write("\n".join(f"{p.kind} {p.dividend} {p.divisor} {p.quotient} {p.digit1} {p.digit2} {p.line1} "
@@ -224,13 +226,18 @@ def main(program_built, board_program, resources, work, screens):
     if code != 0:
         raise Failure(f"the play failed (see {work})")
 
-    # What the board stored: the report, once, as Zorvadi wrote it, in the default store.
+    # What the board stored: the round's detail, once, in the default store; no plain report.
     with sqlite3.connect(f"file:{store_file(work)}?mode=ro", uri=True) as db:
-        reports = db.execute("SELECT sender, group_name, record FROM reports").fetchall()
-    if len(reports) != 1 or reports[0][1] != GROUP or not reports[0][2].startswith(
-            "Ann E2E,Zorvadi 3.3,You scored 8 out of 10 questions practicing simple division."):
-        raise Failure(f"the store holds {reports}")
-    say(f"  ok  the store holds the report: {reports[0][2]}")
+        rounds = db.execute("SELECT id, group_name, pupil, kind, score, total, record FROM rounds").fetchall()
+        wrong = db.execute("SELECT COUNT(*), SUM(correct = 0) FROM problems").fetchone()
+        reports = db.execute("SELECT COUNT(*) FROM reports").fetchone()[0]
+    if (len(rounds) != 1 or rounds[0][1:6] != (GROUP, "Ann E2E", "simple", 8, 10)
+            or not rounds[0][6].startswith("Ann E2E,Zorvadi 3.3,You scored 8 out of 10 questions practicing "
+                                           "simple division.")):
+        raise Failure(f"the store holds the rounds {rounds}")
+    if wrong != (10, 2) or reports != 0:
+        raise Failure(f"the store holds {wrong[0]} problems, {wrong[1]} wrong, and {reports} plain reports")
+    say(f"  ok  the store holds the round's detail, once: {rounds[0][6]}")
     say(f"PASS: the class board showed the round Zorvadi played, in {time.monotonic() - started:.1f} s")
     shutil.rmtree(work, ignore_errors=True)
     return 0
