@@ -10,6 +10,9 @@ packages=(
   # Read Aloud's module: the speech library (Debian 12's qt6-speech-dev needs the QML integration
   # headers of qt6-declarative-dev without depending on them)
   qt6-speech-dev qt6-declarative-dev
+  # the translations: lupdate and lrelease and their CMake functions; Qt's own texts (the print
+  # dialog, message box buttons) in the pupil's language
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # sealing the round detail (the report module and the collector)
   libsodium-dev
   # running: platform plugins, a sans face for the windows, sound output

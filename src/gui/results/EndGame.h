@@ -64,5 +64,5 @@ private:
     // The round had wrong answers: "Practise Mistakes" is offered.
     bool m_mistakes = false;
     // The date and time of the results, filled when the name section opens.
-    QString m_dateLine = QStringLiteral("Time and Date");
+    QString m_dateLine = tr("Time and Date");
 };
