@@ -12,6 +12,9 @@ packages=(
   qt6-speech-dev qt6-declarative-dev
   # the class board's charts
   qt6-charts-dev
+  # the translations: lupdate and lrelease and their CMake functions; Qt's own texts (the print
+  # dialog, message box buttons) in the pupil's language
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # sealing the round detail (the report module and the collector)
   libsodium-dev
   # running: platform plugins, a sans face for the windows, sound output

@@ -5,6 +5,16 @@
 #include <QAbstractSocket>
 #include <QMetaEnum>
 
+#include <QCoreApplication>
+
+namespace
+{
+// Why the collector cannot listen, in the language of the teacher's desktop.
+struct CollectorText {
+    Q_DECLARE_TR_FUNCTIONS(Collector)
+};
+} // namespace
+
 QString socketErrorName(int code)
 {
     const char *name = QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(code);
@@ -31,17 +41,17 @@ bool Collector::start(QString &problem)
     mErrorSeen = false;
     mSocket.Bind(mPort);
     if (!mSocket.isBound()) {
-        problem =
-            QStringLiteral("cannot listen on port %1 (%2); another program may hold it without sharing it.")
-                .arg(mPort)
-                .arg(socketErrorName(mLastError));
+        problem = CollectorText::tr(
+                      "cannot listen on port %1 (%2); another program may hold it without sharing it.")
+                      .arg(mPort)
+                      .arg(socketErrorName(mLastError));
         return false;
     }
     mSocket.Register(mGroup);
     if (mErrorSeen) {
-        problem =
-            QStringLiteral("cannot join the group's network address %1 (%2); is this computer on a network?")
-                .arg(groupAddress(), socketErrorName(mLastError));
+        problem = CollectorText::tr(
+                      "cannot join the group's network address %1 (%2); is this computer on a network?")
+                      .arg(groupAddress(), socketErrorName(mLastError));
         return false;
     }
     mStarted = true;
@@ -58,7 +68,7 @@ void Collector::onError(int code)
     mLastError = code;
     mErrorSeen = true;
     if (mStarted)
-        mIntake->note(QStringLiteral("network error (%1); still listening.").arg(socketErrorName(code)));
+        mIntake->note(CollectorText::tr("network error (%1); still listening.").arg(socketErrorName(code)));
 }
 
 void Collector::onMessage(const QString &fromAddress, qint32 command, const QByteArray &data)

@@ -11,6 +11,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+
+namespace
+{
+// Why a CSV file cannot be written, in the language of the teacher's desktop.
+struct CsvFileText {
+    Q_DECLARE_TR_FUNCTIONS(CsvFile)
+};
+} // namespace
+
 namespace
 {
 QString errorText(int error)
@@ -21,14 +31,14 @@ QString errorText(int error)
 QString kindOfFile(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return CsvFileText::tr("a folder");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO");
+        return CsvFileText::tr("a FIFO");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return CsvFileText::tr("a socket");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
-    return QStringLiteral("not a regular file");
+        return CsvFileText::tr("a device");
+    return CsvFileText::tr("not a regular file");
 }
 
 bool fail(QString *problem, const QString &text)
@@ -45,7 +55,7 @@ std::unique_ptr<CsvFile> CsvFile::open(const QString &path, bool roundColumns, Q
     // Looked at before it is opened: opening a FIFO waits for a reader.
     struct stat info = {};
     if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        fail(problem, QStringLiteral("it is %1, not a regular file").arg(kindOfFile(info.st_mode)));
+        fail(problem, CsvFileText::tr("it is %1, not a regular file").arg(kindOfFile(info.st_mode)));
         return nullptr;
     }
     // Without waiting, should it have become a FIFO since: then the open fails (no reader).
@@ -57,12 +67,12 @@ std::unique_ptr<CsvFile> CsvFile::open(const QString &path, bool roundColumns, Q
     }
     std::unique_ptr<CsvFile> file(new CsvFile(fd, path));
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        fail(problem, QStringLiteral("it is %1, not a regular file").arg(kindOfFile(info.st_mode)));
+        fail(problem, CsvFileText::tr("it is %1, not a regular file").arg(kindOfFile(info.st_mode)));
         return nullptr;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        fail(problem, errno == EWOULDBLOCK ? QStringLiteral("another tallibox already writes to it")
+        fail(problem, errno == EWOULDBLOCK ? CsvFileText::tr("another tallibox already writes to it")
                                            : errorText(errno));
         return nullptr;
     }

@@ -6,6 +6,16 @@
 #include "core/report/ScoreReport.h"
 #include "seal/ClassKey.h"
 
+#include <QCoreApplication>
+
+namespace
+{
+// The collector's notes, in the language of the teacher's desktop.
+struct IntakeText {
+    Q_DECLARE_TR_FUNCTIONS(Intake)
+};
+} // namespace
+
 Intake::Intake(const QString &group, ClassKey *key, QList<RoundSink *> sinks, Output output, Clock clock)
     : m_group(group), m_key(key), m_sinks(std::move(sinks)), m_output(std::move(output)),
       m_clock(std::move(clock))
@@ -36,7 +46,7 @@ void Intake::receive(const QString &sender, qint32 command, const QByteArray &da
         return;
     if (!m_key) {
         if (m_unreadable++ == 0)
-            note(QStringLiteral(
+            note(IntakeText::tr(
                      "private round reports (command 511) arrive, the first from %1, and this collector "
                      "cannot read them: it has no class passphrase. Give it the key file with the "
                      "passphrase on line 3.")
@@ -72,10 +82,10 @@ void Intake::accept(Item item)
             }
     if (qsizetype(m_waiting.size()) >= maxWaiting || m_waitingBytes + item.bytes > maxWaitingBytes) {
         if (m_lostWhileFailing++ == 0)
-            note(QStringLiteral(
-                     "%1 reports wait to be stored; more are lost, and counted, until storing works "
-                     "again.")
-                     .arg(m_waiting.size()));
+            note(IntakeText::tr(
+                "%n reports wait to be stored; more are lost, and counted, until storing works "
+                "again.",
+                nullptr, int(m_waiting.size())));
         ++m_lost;
         return;
     }
@@ -101,13 +111,12 @@ void Intake::flush()
                                                    : sink->storeReport(item.record, item.arrival, &problem);
             if (outcome == RoundSink::Outcome::Failed) {
                 if (!m_failing)
-                    note(QStringLiteral(
+                    note(IntakeText::tr(
                              "cannot store reports in %1: %2. They wait in memory (at most %3) and are "
                              "tried again every %4 seconds and with the next report.")
                              .arg(ReportFormat::terminalSafe(sink->describe()),
-                                  ReportFormat::terminalSafe(problem))
-                             .arg(maxWaiting)
-                             .arg(retryMs / 1000));
+                                  ReportFormat::terminalSafe(problem), QString::number(maxWaiting),
+                                  QString::number(retryMs / 1000)));
                 m_failing = true;
                 failed = true;
                 break;
@@ -134,9 +143,9 @@ void Intake::flush()
     }
     if (m_failing && !failed) {
         note(m_lostWhileFailing == 0
-                 ? QStringLiteral("reports are stored again; none was lost.")
-                 : QStringLiteral("reports are stored again; %1 were lost while they could not be.")
-                       .arg(m_lostWhileFailing));
+                 ? IntakeText::tr("reports are stored again; none was lost.")
+                 : IntakeText::tr("reports are stored again; %n were lost while they could not be.", nullptr,
+                                  int(m_lostWhileFailing)));
         m_failing = false;
         m_lostWhileFailing = 0;
     }
@@ -153,11 +162,12 @@ void Intake::refuse(const QString &sender, const QString &reason)
 
 void Intake::noteRefusals()
 {
-    note(QStringLiteral("dropped %1 private round report(s) that could not be opened or read (the last: %2); "
-                        "%3 since the start.")
-             .arg(m_refusedSinceNote)
-             .arg(m_lastRefusal)
-             .arg(m_refused));
+    //: %n reports dropped since the last note; %2 why the last was dropped and where it came from; %3
+    //: how many since tallibox started.
+    note(IntakeText::tr("dropped %n private round report(s) that could not be opened or read (the last: %2); "
+                        "%3 since the start.",
+                        nullptr, int(m_refusedSinceNote))
+             .arg(m_lastRefusal, QString::number(m_refused)));
     m_refusedSinceNote = 0;
     m_lastRefusalNote = m_clock.monotonicMs();
 }

@@ -8,6 +8,16 @@
 #include <QFileInfo>
 #include <QSqlError>
 
+#include <QCoreApplication>
+
+namespace
+{
+// The store's messages, in the language of the teacher's desktop.
+struct StoreText {
+    Q_DECLARE_TR_FUNCTIONS(Store)
+};
+} // namespace
+
 using namespace StoreValues;
 using StoreSchema::errorText;
 
@@ -29,14 +39,13 @@ QString lockProblem(const QLockFile &lock, const QString &file)
         qint64 pid = 0;
         QString host, app;
         if (const_cast<QLockFile &>(lock).getLockInfo(&pid, &host, &app))
-            return QStringLiteral("another tallibox is storing into %1 (process %2)").arg(file).arg(pid);
-        return QStringLiteral("another tallibox is storing into %1").arg(file);
+            return StoreText::tr("another tallibox is storing into %1 (process %2)").arg(file).arg(pid);
+        return StoreText::tr("another tallibox is storing into %1").arg(file);
     }
-    return QStringLiteral(
-               "cannot make the lock file %1.lock beside the store (%2), so this tallibox may only "
-               "read %1")
-        .arg(file, lock.error() == QLockFile::PermissionError ? QStringLiteral("permission denied")
-                                                              : QStringLiteral("unknown error"));
+    return StoreText::tr("cannot make the lock file %1.lock beside the store (%2), so this tallibox may only "
+                         "read %1")
+        .arg(file, lock.error() == QLockFile::PermissionError ? StoreText::tr("permission denied")
+                                                              : StoreText::tr("unknown error"));
 }
 
 QVariant textValue(const QString &text)
@@ -83,20 +92,20 @@ std::unique_ptr<Store> Store::open(const QString &text, QString *problem, Access
         return nullptr;
 
     std::unique_ptr<QLockFile> lock;
-    QString notWriter = QStringLiteral("the store %1 is open for reading only").arg(location->describe());
+    QString notWriter = StoreText::tr("the store %1 is open for reading only").arg(location->describe());
     if (location->kind == StoreLocation::Kind::SqliteFile) {
         const QString &file = location->file;
         const QFileInfo info(file);
         if (text.isEmpty() && !QDir().mkpath(info.absolutePath())) {
-            *problem = QStringLiteral("cannot make the folder %1 for the store.").arg(info.absolutePath());
+            *problem = StoreText::tr("cannot make the folder %1 for the store.").arg(info.absolutePath());
             return nullptr;
         }
         if (!QFileInfo(info.absolutePath()).isDir()) {
-            *problem = QStringLiteral("the folder of %1 does not exist.").arg(file);
+            *problem = StoreText::tr("the folder of %1 does not exist.").arg(file);
             return nullptr;
         }
         if (info.isDir()) {
-            *problem = QStringLiteral("%1 is a folder, not a store file.").arg(file);
+            *problem = StoreText::tr("%1 is a folder, not a store file.").arg(file);
             return nullptr;
         }
         if (access == Access::Write) {
@@ -108,12 +117,12 @@ std::unique_ptr<Store> Store::open(const QString &text, QString *problem, Access
                 notWriter = lockProblem(*lock, file);
                 lock.reset();
             } else if (info.exists() && !info.isWritable()) {
-                *problem = QStringLiteral("%1 is read-only: nothing could be stored in it.").arg(file);
+                *problem = StoreText::tr("%1 is read-only: nothing could be stored in it.").arg(file);
                 return nullptr;
             }
         }
         if (!lock && !info.exists()) {
-            *problem = QStringLiteral("%1 does not exist yet (%2).").arg(file, notWriter);
+            *problem = StoreText::tr("%1 does not exist yet (%2).").arg(file, notWriter);
             return nullptr;
         }
     }
@@ -124,8 +133,8 @@ std::unique_ptr<Store> Store::open(const QString &text, QString *problem, Access
     store->mDb = location->addConnection(store->mConnectionName);
     if (!store->mDb.isValid()) {
         *problem = location->kind == StoreLocation::Kind::SqliteFile
-                       ? QStringLiteral("Qt's SQLite driver is not installed (Debian: libqt6sql6-sqlite).")
-                       : QStringLiteral("Qt's PostgreSQL driver is not installed (Debian: libqt6sql6-psql).");
+                       ? StoreText::tr("Qt's SQLite driver is not installed (Debian: libqt6sql6-sqlite).")
+                       : StoreText::tr("Qt's PostgreSQL driver is not installed (Debian: libqt6sql6-psql).");
         return nullptr;
     }
     if (!store->connect(problem))
@@ -134,19 +143,19 @@ std::unique_ptr<Store> Store::open(const QString &text, QString *problem, Access
     const QString where = location->describe();
     const StoreSchema::Found found = StoreSchema::inspect(store->mDb, location->kind, problem);
     if (!found.ok) {
-        *problem = QStringLiteral("cannot read %1: %2").arg(where, *problem);
+        *problem = StoreText::tr("cannot read %1: %2").arg(where, *problem);
         return nullptr;
     }
     if (found.foreign) {
-        *problem = QStringLiteral("%1 holds tables of something else and is not a tallibox store; "
-                                  "give an empty database or a new file.")
+        *problem = StoreText::tr("%1 holds tables of something else and is not a tallibox store; "
+                                 "give an empty database or a new file.")
                        .arg(where);
         return nullptr;
     }
     const int current = StoreSchema::currentVersion();
     if (found.version > current) {
         *problem =
-            QStringLiteral("%1 was made by a newer tallibox (store version %2; this one knows up to %3).")
+            StoreText::tr("%1 was made by a newer tallibox (store version %2; this one knows up to %3).")
                 .arg(where)
                 .arg(found.version)
                 .arg(current);
@@ -154,8 +163,8 @@ std::unique_ptr<Store> Store::open(const QString &text, QString *problem, Access
     }
     if (found.version < current) {
         if (!store->isWriter()) {
-            *problem = QStringLiteral("%1 is at store version %2, older than this tallibox's %3, and only a "
-                                      "writer may bring it up to date (%4).")
+            *problem = StoreText::tr("%1 is at store version %2, older than this tallibox's %3, and only a "
+                                     "writer may bring it up to date (%4).")
                            .arg(where)
                            .arg(found.version)
                            .arg(current)
@@ -176,7 +185,7 @@ bool Store::connect(QString *problem)
 {
     const QString where = describe();
     const auto fail = [&](const QSqlError &error) {
-        *problem = QStringLiteral("cannot open %1: %2").arg(where, errorText(error));
+        *problem = StoreText::tr("cannot open %1: %2").arg(where, errorText(error));
         mDb.close();
         return false;
     };
@@ -203,8 +212,8 @@ bool Store::connect(QString *problem)
         return fail(query.lastError());
     const QString encoding = query.value(0).toString();
     if (encoding != QLatin1String("UTF8")) {
-        *problem = QStringLiteral("cannot use %1: the database's encoding is %2, and a store needs UTF8 "
-                                  "(createdb -E UTF8 -T template0 ...).")
+        *problem = StoreText::tr("cannot use %1: the database's encoding is %2, and a store needs UTF8 "
+                                 "(createdb -E UTF8 -T template0 ...).")
                        .arg(where, encoding.left(40));
         mDb.close();
         return false;
@@ -286,16 +295,16 @@ Store::Outcome Store::storeRound(const RoundDetail &round, const Arrival &arriva
         return Outcome::Failed;
     }
     if (round.id.isNull()) {
-        *problem = QStringLiteral("a round without an id is not stored.");
+        *problem = StoreText::tr("a round without an id is not stored.");
         return Outcome::Failed;
     }
     const QString id = round.id.toString(QUuid::WithoutBraces);
     if (!ensureConnected(problem)) {
-        *problem = QStringLiteral("cannot store round %1: %2").arg(id, *problem);
+        *problem = StoreText::tr("cannot store round %1: %2").arg(id, *problem);
         return Outcome::Failed;
     }
     const auto fail = [&](const QSqlError &error) {
-        *problem = QStringLiteral("cannot store round %1 in %2: %3").arg(id, describe(), errorText(error));
+        *problem = StoreText::tr("cannot store round %1 in %2: %3").arg(id, describe(), errorText(error));
         if (mDb.isOpen())
             mDb.rollback();
         mSuspect = true;
@@ -398,7 +407,7 @@ Store::Outcome Store::storeReport(const QString &record, const Arrival &arrival,
         return Outcome::Failed;
     }
     const auto fail = [&](const QString &why) {
-        *problem = QStringLiteral("cannot store a score report in %1: %2").arg(describe(), why);
+        *problem = StoreText::tr("cannot store a score report in %1: %2").arg(describe(), why);
         mSuspect = true;
         return Outcome::Failed;
     };
@@ -465,7 +474,7 @@ bool Store::readProblems(RoundDetail &round, QString *problem) const
                                     " FROM problems WHERE round_id = ? ORDER BY position"));
     problems.addBindValue(id);
     if (!problems.exec()) {
-        *problem = QStringLiteral("cannot read round %1: %2").arg(id, errorText(problems.lastError()));
+        *problem = StoreText::tr("cannot read round %1: %2").arg(id, errorText(problems.lastError()));
         return false;
     }
     round.problems.clear();
@@ -478,7 +487,7 @@ bool Store::readProblems(RoundDetail &round, QString *problem) const
         const std::optional<QStringList> answer =
             answersFromStored(textFromStored(problems.value(4).toString()));
         if (!answer) {
-            *problem = QStringLiteral("round %1 has a problem whose answer is not a list of texts.").arg(id);
+            *problem = StoreText::tr("round %1 has a problem whose answer is not a list of texts.").arg(id);
             return false;
         }
         p.answer = *answer;
@@ -497,11 +506,11 @@ std::optional<Store::StoredRound> Store::round(const QUuid &id, QString *problem
     query.prepare(QStringLiteral("SELECT %1 FROM rounds WHERE id = ?").arg(roundColumns));
     query.addBindValue(id.toString(QUuid::WithoutBraces));
     if (!query.exec()) {
-        *problem = QStringLiteral("cannot read %1: %2").arg(describe(), errorText(query.lastError()));
+        *problem = StoreText::tr("cannot read %1: %2").arg(describe(), errorText(query.lastError()));
         return std::nullopt;
     }
     if (!query.next()) {
-        *problem = QStringLiteral("round %1 is not in the store.").arg(id.toString(QUuid::WithoutBraces));
+        *problem = StoreText::tr("round %1 is not in the store.").arg(id.toString(QUuid::WithoutBraces));
         return std::nullopt;
     }
     StoredRound stored = roundFromRow(query);
@@ -540,14 +549,14 @@ std::optional<QList<Store::StoredRound>> Store::rounds(const RoundFilter &filter
     for (const QVariant &value : values)
         query.addBindValue(value);
     if (!query.exec()) {
-        *problem = QStringLiteral("cannot read %1: %2").arg(describe(), errorText(query.lastError()));
+        *problem = StoreText::tr("cannot read %1: %2").arg(describe(), errorText(query.lastError()));
         return std::nullopt;
     }
     QList<StoredRound> found;
     while (query.next())
         found << roundFromRow(query);
     if (query.lastError().isValid()) {
-        *problem = QStringLiteral("cannot read %1: %2").arg(describe(), errorText(query.lastError()));
+        *problem = StoreText::tr("cannot read %1: %2").arg(describe(), errorText(query.lastError()));
         return std::nullopt;
     }
     query.finish();
@@ -580,7 +589,7 @@ std::optional<QList<Store::StoredReport>> Store::reports(const QDateTime &from, 
     for (const QVariant &value : values)
         query.addBindValue(value);
     if (!query.exec()) {
-        *problem = QStringLiteral("cannot read %1: %2").arg(describe(), errorText(query.lastError()));
+        *problem = StoreText::tr("cannot read %1: %2").arg(describe(), errorText(query.lastError()));
         return std::nullopt;
     }
     QList<StoredReport> found;

@@ -8,13 +8,26 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <QCoreApplication>
+
+namespace
+{
+// Why a store's location is refused, in the language of the teacher's desktop.
+struct StoreLocationText {
+    Q_DECLARE_TR_FUNCTIONS(StoreLocation)
+};
+} // namespace
+
 namespace
 {
 const QStringList sslModes = {"disable", "allow", "prefer", "require", "verify-ca", "verify-full"};
 
-const QString passwordAdvice = QStringLiteral(
-    "a password does not belong in the store's URL, where anyone listing processes could read it: "
-    "put it into ~/.pgpass (or the file PGPASSFILE names), or let the server know the login");
+QString passwordAdvice()
+{
+    return StoreLocationText::tr(
+        "a password does not belong in the store's URL, where anyone listing processes could read it: "
+        "put it into ~/.pgpass (or the file PGPASSFILE names), or let the server know the login");
+}
 
 bool hasControlCharacter(const QString &text)
 {
@@ -37,19 +50,19 @@ int number(const QString &text, int max)
 std::optional<StoreLocation> parsePostgres(const QString &text, QString *problem)
 {
     const auto refuse = [problem](const QString &why) {
-        *problem = QStringLiteral("the PostgreSQL URL is not usable: %1.").arg(why);
+        *problem = StoreLocationText::tr("the PostgreSQL URL is not usable: %1.").arg(why);
         return std::nullopt;
     };
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid()) {
         // Qt's reason ends with the whole text, which may hold a password: keep only the reason.
         const QString reason = url.errorString().section(QLatin1Char(';'), 0, 0).trimmed();
-        return refuse(reason.isEmpty() ? QStringLiteral("it is not a valid URL") : reason.toLower());
+        return refuse(reason.isEmpty() ? StoreLocationText::tr("it is not a valid URL") : reason.toLower());
     }
     if (url.userInfo().contains(QLatin1Char(':')))
-        return refuse(passwordAdvice);
+        return refuse(passwordAdvice());
     if (url.hasFragment())
-        return refuse(QStringLiteral("it has a fragment (#...)"));
+        return refuse(StoreLocationText::tr("it has a fragment (#...)"));
 
     StoreLocation location;
     location.kind = StoreLocation::Kind::Postgres;
@@ -57,54 +70,57 @@ std::optional<StoreLocation> parsePostgres(const QString &text, QString *problem
     location.host = url.host(QUrl::FullyDecoded);
     location.port = url.port(-1);
     if (location.port == 0)
-        return refuse(QStringLiteral("the port must be from 1 to 65535"));
+        return refuse(StoreLocationText::tr("the port must be from 1 to 65535"));
 
     const QString path = url.path(QUrl::FullyEncoded);
     if (!path.startsWith(QLatin1Char('/')) || path.size() < 2)
-        return refuse(QStringLiteral("it names no database (postgresql://host/DATABASE)"));
+        return refuse(StoreLocationText::tr("it names no database (postgresql://host/DATABASE)"));
     if (path.indexOf(QLatin1Char('/'), 1) >= 0)
-        return refuse(QStringLiteral("the path must be the database's name alone"));
+        return refuse(StoreLocationText::tr("the path must be the database's name alone"));
     location.database = QUrl::fromPercentEncoding(path.mid(1).toUtf8());
 
     QSet<QString> seen;
     const QUrlQuery query(url);
     for (const auto &[key, value] : query.queryItems(QUrl::FullyDecoded)) {
         if (seen.contains(key))
-            return refuse(QStringLiteral("%1= is given twice").arg(key));
+            return refuse(StoreLocationText::tr("%1= is given twice").arg(key));
         seen.insert(key);
         if (key == QLatin1String("password"))
-            return refuse(passwordAdvice);
+            return refuse(passwordAdvice());
         if (key == QLatin1String("host")) {
             if (!location.host.isEmpty())
-                return refuse(QStringLiteral("the host is given twice, before the database and as host="));
+                return refuse(
+                    StoreLocationText::tr("the host is given twice, before the database and as host="));
             if (!value.startsWith(QLatin1Char('/')))
-                return refuse(QStringLiteral("host= must be the absolute folder of the server's Unix socket; "
-                                             "a host name goes before the database: postgresql://HOST/db"));
+                return refuse(
+                    StoreLocationText::tr("host= must be the absolute folder of the server's Unix socket; "
+                                          "a host name goes before the database: postgresql://HOST/db"));
             location.host = value;
         } else if (key == QLatin1String("port")) {
             if (location.port != -1)
-                return refuse(QStringLiteral("the port is given twice"));
+                return refuse(StoreLocationText::tr("the port is given twice"));
             location.port = number(value, 65535);
             if (location.port < 0)
-                return refuse(QStringLiteral("the port must be from 1 to 65535"));
+                return refuse(StoreLocationText::tr("the port must be from 1 to 65535"));
         } else if (key == QLatin1String("sslmode")) {
             if (!sslModes.contains(value))
-                return refuse(
-                    QStringLiteral("sslmode= must be one of %1").arg(sslModes.join(QLatin1String(", "))));
+                return refuse(StoreLocationText::tr("sslmode= must be one of %1")
+                                  .arg(sslModes.join(QLatin1String(", "))));
             location.sslmode = value;
         } else if (key == QLatin1String("connect_timeout")) {
             location.connectTimeout = number(value, 3600);
             if (location.connectTimeout < 0)
-                return refuse(QStringLiteral("connect_timeout= must be a number of seconds from 1 to 3600"));
+                return refuse(
+                    StoreLocationText::tr("connect_timeout= must be a number of seconds from 1 to 3600"));
         } else {
-            return refuse(
-                QStringLiteral("unknown parameter \"%1\" (known: host, port, sslmode, connect_timeout)")
-                    .arg(key.left(40)));
+            return refuse(StoreLocationText::tr(
+                              "unknown parameter \"%1\" (known: host, port, sslmode, connect_timeout)")
+                              .arg(key.left(40)));
         }
     }
     for (const QString &part : {location.user, location.host, location.database})
         if (hasControlCharacter(part))
-            return refuse(QStringLiteral("it holds a control character"));
+            return refuse(StoreLocationText::tr("it holds a control character"));
     return location;
 }
 } // namespace
@@ -125,20 +141,22 @@ std::optional<StoreLocation> StoreLocation::parse(const QString &text, QString *
         const QString scheme = match.captured(1).toLower();
         if (scheme == QLatin1String("postgresql") || scheme == QLatin1String("postgres"))
             return parsePostgres(text, problem);
-        *problem = QStringLiteral("unknown kind of store \"%1://\": give a file name or a postgresql:// URL.")
-                       .arg(match.captured(1).left(40));
+        *problem =
+            StoreLocationText::tr("unknown kind of store \"%1://\": give a file name or a postgresql:// URL.")
+                .arg(match.captured(1).left(40));
         return std::nullopt;
     }
     if (postgresWithoutSlashes.match(text).hasMatch()) {
-        *problem = QStringLiteral("a PostgreSQL store is written postgresql://host/database or "
-                                  "postgresql:///database?host=/socket/folder.");
+        *problem = StoreLocationText::tr("a PostgreSQL store is written postgresql://host/database or "
+                                         "postgresql:///database?host=/socket/folder.");
         return std::nullopt;
     }
 
     StoreLocation location;
     location.file = text.isEmpty() ? defaultFile() : QFileInfo(text).absoluteFilePath();
     if (location.file.isEmpty()) {
-        *problem = QStringLiteral("there is no data folder for the default store; give one with --db FILE.");
+        *problem =
+            StoreLocationText::tr("there is no data folder for the default store; give one with --db FILE.");
         return std::nullopt;
     }
     location.file = QDir::cleanPath(location.file);

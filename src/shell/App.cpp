@@ -2,6 +2,7 @@
 #include "shell/Flow.h"
 
 #include "core/platform/BuildConfig.h"
+#include "core/platform/Language.h"
 #include "core/report/KeyFile.h"
 #include "core/report/ReportKey.h"
 #include "core/report/RoundReport.h"
@@ -117,6 +118,8 @@ public:
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // The desktop's language, before the first text is made; nothing is loaded for English.
+    Language::useSystemLanguage([] { return Resources::folder() + QStringLiteral("/translations"); });
     setApplicationName("Zorvadi");
     setApplicationVersion(BuildConfig::version);
     // The windows' app id on Wayland: the menu entry's name, so that the desktop shows them with
@@ -145,10 +148,11 @@ void App::Event_Open()
     if (version) {
         mGlobals.sysVersion = *version;
         if (mGlobals.sysVersion < 0x1070) {
-            MessageBox::show(QStringLiteral("This version of this program requires Mac OS X 10.7 or higher.  "
-                                            "Please visit the program home page at ") +
-                             QString::fromLatin1(BuildConfig::webAddress) +
-                             QStringLiteral(" for information about other versions of this program."));
+            //: %1 is the program's web address.
+            MessageBox::show(tr("This version of this program requires Mac OS X 10.7 or higher.  "
+                                "Please visit the program home page at %1 for information about other "
+                                "versions of this program.")
+                                 .arg(QString::fromLatin1(BuildConfig::webAddress)));
             mQuit();
             return;
         }
@@ -228,7 +232,7 @@ void App::updateReadAloud()
     if (why)
         readAloud->setChecked(false);
     readAloud->setEnabled(!why);
-    readAloud->setToolTip(why.value_or(Menu::readAloudTip));
+    readAloud->setToolTip(why ? Language::translated("Speech", *why) : Menu::readAloudTipShown());
 }
 
 void App::resetReadAloud()
@@ -236,7 +240,7 @@ void App::resetReadAloud()
     QAction *readAloud = Menu::instance().SpeechReadAloud;
     readAloud->setChecked(false);
     readAloud->setEnabled(true);
-    readAloud->setToolTip(Menu::readAloudTip);
+    readAloud->setToolTip(Menu::readAloudTipShown());
     Speech::reset();
 }
 

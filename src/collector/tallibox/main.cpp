@@ -9,6 +9,7 @@
 #include "collector/Store.h"
 #include "collector/StoreSink.h"
 #include "core/platform/BuildConfig.h"
+#include "core/platform/Language.h"
 #include "core/report/KeyFile.h"
 #include "core/report/ScoreReport.h"
 #include "seal/ClassKey.h"
@@ -28,13 +29,20 @@
 namespace
 {
 
+// tallibox's words, in the language of the teacher's desktop.
+struct Tallibox {
+    Q_DECLARE_TR_FUNCTIONS(tallibox)
+};
+
 // Exit codes: the command line was wrong, or the collector could not start.
 constexpr int exitCannotStart = 1;
 constexpr int exitUsage = 2;
 // Lines waiting for a terminal or pipe that is not read, at most, on each output.
 constexpr qsizetype outputQueueBytes = 4 * 1024 * 1024;
 
-const char *const description = R"(Collects the reports of Zorvadi.
+//: tallibox --help, after "Usage: tallibox [options]"; %1 is the default store's file. Keep the
+//: lines under 80 characters and the commands as they are.
+const char *const description = QT_TRANSLATE_NOOP("tallibox", R"(Collects the reports of Zorvadi.
 
 When a pupil finishes a round, Zorvadi sends a report over the local network
 to every computer listening in its group. tallibox listens, keeps every report
@@ -98,7 +106,7 @@ written \xHH, and a cell that a spreadsheet would take for a formula
 
 Exit status: 0 when stopped, 1 when it cannot start (key file missing or
 unusable, store or CSV file not writable or in use, port or group
-unavailable), 2 when the command line is wrong.)";
+unavailable), 2 when the command line is wrong.)");
 
 int signalPipe[2] = {-1, -1};
 
@@ -146,33 +154,30 @@ QString keyFileProblem(TalliboxKey::Refusal refusal, const QString &shown)
     case Refusal::None:
         break;
     case Refusal::Missing:
-        return QStringLiteral("no key file at %1").arg(shown);
+        return Tallibox::tr("no key file at %1").arg(shown);
     case Refusal::Unreadable:
-        return QStringLiteral("cannot read %1").arg(shown);
+        return Tallibox::tr("cannot read %1").arg(shown);
     case Refusal::NoGroup:
-        return QStringLiteral(
+        return Tallibox::tr(
                    "cannot read a group from %1: it must have a second line, and neither of its first "
                    "two lines may be longer than 64 KiB")
             .arg(shown);
     case Refusal::NotText:
-        return QStringLiteral(
+        return Tallibox::tr(
                    "%1 is not a text file (it has NUL bytes in its first three lines, or its line 2 or "
                    "3 is not valid UTF-8 or UTF-16), so Zorvadi sends no reports")
             .arg(shown);
     case Refusal::GroupTooShort:
-        return QStringLiteral(
+        return Tallibox::tr(
                    "the group on line 2 of %1 is shorter than %2 characters, so Zorvadi sends no reports")
-            .arg(shown)
-            .arg(shortestGroupName);
+            .arg(shown, QString::number(shortestGroupName));
     case Refusal::PassphraseTooShort:
-        return QStringLiteral(
-                   "the class passphrase on line 3 of %1 is shorter than %2 characters, so Zorvadi "
-                   "sends no reports; make it longer, or leave line 3 out")
-            .arg(shown)
-            .arg(shortestPassphrase);
+        return Tallibox::tr("the class passphrase on line 3 of %1 is shorter than %2 characters, so Zorvadi "
+                            "sends no reports; make it longer, or leave line 3 out")
+            .arg(shown, QString::number(shortestPassphrase));
     case Refusal::PassphraseTooLong:
-        return QStringLiteral("line 3 of %1 is longer than 64 KiB, so it is no class passphrase and Zorvadi "
-                              "sends no reports")
+        return Tallibox::tr("line 3 of %1 is longer than 64 KiB, so it is no class passphrase and Zorvadi "
+                            "sends no reports")
             .arg(shown);
     }
     return {};
@@ -183,54 +188,56 @@ QString keyFileProblem(TalliboxKey::Refusal refusal, const QString &shown)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // The language of the teacher's desktop; nothing is loaded for English. What tallibox prints
+    // of the reports, and the CSV file, stay in English whatever the language.
+    Language::useSystemLanguage(&Language::catalogueFolder);
     QCoreApplication::setApplicationName(QStringLiteral("tallibox"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::version));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(description).arg(Store::defaultLocation()));
+    parser.setApplicationDescription(Tallibox::tr(description).arg(Store::defaultLocation()));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption keyFileOption(
         QStringLiteral("key-file"),
-        QStringLiteral("Read the group (line 2) and the class passphrase (line 3, if any) from this key file "
-                       "(TalliboxKeyFile)."),
-        QStringLiteral("path"));
-    const QCommandLineOption groupOption(
-        QStringLiteral("group"),
-        QStringLiteral("Listen in this group (the key file's line 2); private "
-                       "reports cannot be read then."),
-        QStringLiteral("name"));
+        Tallibox::tr("Read the group (line 2) and the class passphrase (line 3, if any) from this key file "
+                     "(TalliboxKeyFile)."),
+        Tallibox::tr("path"));
+    const QCommandLineOption groupOption(QStringLiteral("group"),
+                                         Tallibox::tr("Listen in this group (the key file's line 2); private "
+                                                      "reports cannot be read then."),
+                                         Tallibox::tr("name"));
     const QCommandLineOption dbOption(
         QStringLiteral("db"),
-        QStringLiteral(
+        Tallibox::tr(
             "Keep the reports in this SQLite file, or the PostgreSQL database of a postgresql:// URL "
             "(default: %1).")
             .arg(Store::defaultLocation()),
-        QStringLiteral("store"));
+        Tallibox::tr("store"));
     const QCommandLineOption csvOption(
-        QStringLiteral("csv"), QStringLiteral("Also add each report as a row at the end of this CSV file."),
-        QStringLiteral("file"));
+        QStringLiteral("csv"), Tallibox::tr("Also add each report as a row at the end of this CSV file."),
+        Tallibox::tr("file"));
     const QCommandLineOption portOption(QStringLiteral("port"),
-                                        QStringLiteral("Listen on this port (default %1).").arg(reportPort),
-                                        QStringLiteral("number"), QString::number(reportPort));
+                                        Tallibox::tr("Listen on this port (default %1).").arg(reportPort),
+                                        Tallibox::tr("number"), QString::number(reportPort));
     parser.addOptions({keyFileOption, groupOption, dbOption, csvOption, portOption});
 
     if (!parser.parse(QCoreApplication::arguments()))
-        return fail(exitUsage, parser.errorText() + QStringLiteral(" (see tallibox --help)"));
+        return fail(exitUsage, parser.errorText() + Tallibox::tr(" (see tallibox --help)"));
     if (parser.isSet(helpOption))
         parser.showHelp(0);
     if (parser.isSet(versionOption))
         parser.showVersion();
     if (!parser.positionalArguments().isEmpty())
-        return fail(exitUsage, QStringLiteral("unexpected argument \"%1\" (see tallibox --help)")
+        return fail(exitUsage, Tallibox::tr("unexpected argument \"%1\" (see tallibox --help)")
                                    .arg(ReportFormat::terminalSafe(parser.positionalArguments().first())));
     if (parser.isSet(keyFileOption) == parser.isSet(groupOption))
-        return fail(exitUsage, QStringLiteral("give either --key-file or --group (see tallibox --help)"));
+        return fail(exitUsage, Tallibox::tr("give either --key-file or --group (see tallibox --help)"));
 
     bool portOk = false;
     const uint port = parser.value(portOption).toUInt(&portOk);
     if (!portOk || port == 0 || port > 65535)
-        return fail(exitUsage, QStringLiteral("the port must be a number from 1 to 65535"));
+        return fail(exitUsage, Tallibox::tr("the port must be a number from 1 to 65535"));
 
     QString group;
     std::optional<QString> passphrase;
@@ -238,7 +245,7 @@ int main(int argc, char *argv[])
         const QString path = parser.value(keyFileOption);
         const QString shown = ReportFormat::terminalSafe(path);
         if (!QFileInfo(path).isFile())
-            return fail(exitCannotStart, QStringLiteral("no key file at %1").arg(shown));
+            return fail(exitCannotStart, Tallibox::tr("no key file at %1").arg(shown));
         // Zorvadi reads the key file the same way, and reports nothing when it refuses it.
         const TalliboxKey key = readTalliboxKey(path);
         if (!key.usable())
@@ -248,8 +255,8 @@ int main(int argc, char *argv[])
     } else {
         group = parser.value(groupOption);
         if (group.size() < shortestGroupName)
-            return fail(exitUsage, QStringLiteral("the group name must have at least %1 characters, "
-                                                  "or Zorvadi sends no reports")
+            return fail(exitUsage, Tallibox::tr("the group name must have at least %1 characters, "
+                                                "or Zorvadi sends no reports")
                                        .arg(shortestGroupName));
     }
 
@@ -259,7 +266,7 @@ int main(int argc, char *argv[])
         QString problem;
         csv = CsvFile::open(parser.value(csvOption), passphrase.has_value(), &problem);
         if (!csv)
-            return fail(exitCannotStart, QStringLiteral("cannot write to %1 (%2)")
+            return fail(exitCannotStart, Tallibox::tr("cannot write to %1 (%2)")
                                              .arg(ReportFormat::terminalSafe(parser.value(csvOption)),
                                                   ReportFormat::terminalSafe(problem)));
     }
@@ -267,15 +274,14 @@ int main(int argc, char *argv[])
     std::unique_ptr<Store> opened = Store::open(parser.value(dbOption), &storeProblem);
     if (!opened)
         return fail(exitCannotStart,
-                    QStringLiteral("cannot open the store %1 (%2)")
+                    Tallibox::tr("cannot open the store %1 (%2)")
                         .arg(ReportFormat::terminalSafe(parser.isSet(dbOption) ? parser.value(dbOption)
                                                                                : Store::defaultLocation()),
                              ReportFormat::terminalSafe(storeProblem)));
     if (!opened->isWriter())
-        return fail(exitCannotStart,
-                    QStringLiteral("another tallibox already keeps reports in %1; stop it, or "
-                                   "give this one another store with --db")
-                        .arg(ReportFormat::terminalSafe(opened->describe())));
+        return fail(exitCannotStart, Tallibox::tr("another tallibox already keeps reports in %1; stop it, or "
+                                                  "give this one another store with --db")
+                                         .arg(ReportFormat::terminalSafe(opened->describe())));
     StoreSink store(std::move(opened));
 
     // The key is made now, once (a good fraction of a second and 64 MiB), so that no report
@@ -285,11 +291,11 @@ int main(int argc, char *argv[])
         classKey = std::make_unique<ClassKey>(*passphrase, group);
         passphrase.reset();
         if (!classKey->derive())
-            return fail(exitCannotStart, QStringLiteral("cannot make the class key (not enough memory?)"));
+            return fail(exitCannotStart, Tallibox::tr("cannot make the class key (not enough memory?)"));
     }
 
     if (!installStopSignals())
-        return fail(exitCannotStart, QStringLiteral("cannot watch for Ctrl+C"));
+        return fail(exitCannotStart, Tallibox::tr("cannot watch for Ctrl+C"));
     QSocketNotifier stopNotifier(signalPipe[0], QSocketNotifier::Read);
     QObject::connect(&stopNotifier, &QSocketNotifier::activated, &app, [] {
         char bytes[16];
@@ -315,19 +321,20 @@ int main(int argc, char *argv[])
     }
     QString keeping = ReportFormat::terminalSafe(store.describe());
     if (csv)
-        keeping += QStringLiteral(" and ") + ReportFormat::terminalSafe(csv->describe());
-    err.write(QStringLiteral("tallibox: listening for Zorvadi reports in group \"%1\" (address %2, port %3). "
-                             "Stop with Ctrl+C.\n"
-                             "tallibox: keeping reports in %4; %5.\n")
-                  .arg(ReportFormat::terminalSafe(group), collector.groupAddress())
-                  .arg(port)
-                  .arg(keeping,
-                       classKey
-                           ? QStringLiteral("private reports are opened with the class passphrase")
-                           : QStringLiteral("without the class passphrase, private reports cannot be read"))
+        keeping += Tallibox::tr(" and ") + ReportFormat::terminalSafe(csv->describe());
+    // All placeholders are filled at once, so that a group name with "%1" in it stays as it is.
+    const QString listening =
+        Tallibox::tr("listening for Zorvadi reports in group \"%1\" (address %2, port %3). Stop with Ctrl+C.")
+            .arg(ReportFormat::terminalSafe(group), collector.groupAddress(), QString::number(port));
+    const QString keepingIn =
+        Tallibox::tr("keeping reports in %1; %2.")
+            .arg(keeping, classKey
+                              ? Tallibox::tr("private reports are opened with the class passphrase")
+                              : Tallibox::tr("without the class passphrase, private reports cannot be read"));
+    err.write((QStringLiteral("tallibox: ") + listening + QStringLiteral("\ntallibox: ") + keepingIn + u'\n')
                   .toUtf8());
 
     const int status = QCoreApplication::exec();
-    err.write("tallibox: stopped.\n");
+    err.write((QStringLiteral("tallibox: ") + Tallibox::tr("stopped.") + u'\n').toUtf8());
     return status;
 }

@@ -1,5 +1,6 @@
 #include "core/report/KeyFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -264,22 +265,22 @@ QString keyFileRefusalText(TalliboxKey::Refusal refusal)
     case TalliboxKey::Refusal::None:
         return {};
     case TalliboxKey::Refusal::Missing:
-        return QStringLiteral("there is no key file");
+        return QCoreApplication::translate("KeyFile", "there is no key file");
     case TalliboxKey::Refusal::Unreadable:
-        return QStringLiteral("the key file cannot be read");
+        return QCoreApplication::translate("KeyFile", "the key file cannot be read");
     case TalliboxKey::Refusal::NoGroup:
-        return QStringLiteral("the key file has no second line, or a line longer than 64 KiB");
+        return QCoreApplication::translate("KeyFile", "the key file has no second line, or a line longer than 64 KiB");
     case TalliboxKey::Refusal::NotText:
-        return QStringLiteral("the key file is not a text file (it has NUL bytes in its first three lines, "
+        return QCoreApplication::translate("KeyFile", "the key file is not a text file (it has NUL bytes in its first three lines, "
                               "or its line 2 or 3 is not valid UTF-8 or UTF-16)");
     case TalliboxKey::Refusal::GroupTooShort:
-        return QStringLiteral("the group on line 2 of the key file is shorter than %1 characters")
+        return QCoreApplication::translate("KeyFile", "the group on line 2 of the key file is shorter than %1 characters")
             .arg(shortestGroupName);
     case TalliboxKey::Refusal::PassphraseTooShort:
-        return QStringLiteral("the class passphrase on line 3 of the key file is shorter than %1 characters")
+        return QCoreApplication::translate("KeyFile", "the class passphrase on line 3 of the key file is shorter than %1 characters")
             .arg(shortestPassphrase);
     case TalliboxKey::Refusal::PassphraseTooLong:
-        return QStringLiteral("line 3 of the key file is longer than 64 KiB");
+        return QCoreApplication::translate("KeyFile", "line 3 of the key file is longer than 64 KiB");
     }
     return {};
 }

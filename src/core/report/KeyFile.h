@@ -56,5 +56,6 @@ struct TalliboxKey {
 TalliboxKey readTalliboxKey(const QString &path);
 
 // Why a key file turns reporting off, as a short clause for messages ("the class passphrase on
-// line 3 is shorter than 12 characters"); empty for a usable file. Never holds the passphrase.
+// line 3 is shorter than 12 characters"), in the program's language; empty for a usable file. Never
+// holds the passphrase.
 QString keyFileRefusalText(TalliboxKey::Refusal refusal);

@@ -56,8 +56,9 @@ void mReportEndedRound(const Round &round)
         return;
     const RoundResults results = round.results();
     mSendRoundReport(round, QString(),
-                     mBuildReportRecord(QString(), results.scoreLine(), results.practiceLine(),
-                                        results.timeLine(), ResultTexts::dateLine(round.ended())));
+                     mBuildReportRecord(QString(), results.scoreLine(ResultTexts::Words::Recorded),
+                                        results.practiceLine(ResultTexts::Words::Recorded),
+                                        results.timeLine(ResultTexts::Words::Recorded), ResultTexts::dateLine(round.ended())));
 }
 
 bool mFinishReports(QDeadlineTimer deadline)

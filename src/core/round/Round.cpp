@@ -250,23 +250,23 @@ QList<Answer> Round::wrongAnswers() const
     return wrong;
 }
 
-QString RoundResults::scoreLine() const
+QString RoundResults::scoreLine(ResultTexts::Words words) const
 {
-    return ResultTexts::scoreLine(score, total);
+    return ResultTexts::scoreLine(score, total, words);
 }
 
-QString RoundResults::practiceLine() const
+QString RoundResults::practiceLine(ResultTexts::Words words) const
 {
     if (practice)
-        return ResultTexts::mistakesPracticeLine;
-    return ResultTexts::practiceLine(mode).value_or(ResultTexts::initialPracticeLine);
+        return ResultTexts::mistakesPracticeLine(words);
+    return ResultTexts::practiceLine(mode, words).value_or(ResultTexts::initialPracticeLine(words));
 }
 
-QString RoundResults::timeLine() const
+QString RoundResults::timeLine(ResultTexts::Words words) const
 {
     if (!clock)
-        return ResultTexts::initialTimeLine;
-    return ResultTexts::timeLine(seconds, minutes, hours);
+        return ResultTexts::initialTimeLine(words);
+    return ResultTexts::timeLine(seconds, minutes, hours, words);
 }
 
 quint32 RoundResults::totalSeconds() const

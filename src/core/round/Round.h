@@ -2,6 +2,7 @@
 
 #include "core/problems/Problem.h"
 #include "core/report/RoundDetail.h"
+#include "core/round/ResultTexts.h"
 
 #include <QDateTime>
 #include <QList>
@@ -25,11 +26,12 @@ struct RoundResults {
     qint32 minutes = 0;
     qint32 hours = 0;
 
-    // The result lines as the results window shows them. A line the round does not fill keeps
-    // the window's initial text (the time line of a round without clock).
-    QString scoreLine() const;
-    QString practiceLine() const;
-    QString timeLine() const;
+    // The result lines as the results window shows them (shown), or as the score report and the
+    // round detail carry them (recorded, in English). A line the round does not fill keeps the
+    // window's initial text (the time line of a round without clock).
+    QString scoreLine(ResultTexts::Words words = ResultTexts::Words::Shown) const;
+    QString practiceLine(ResultTexts::Words words = ResultTexts::Words::Shown) const;
+    QString timeLine(ResultTexts::Words words = ResultTexts::Words::Shown) const;
     bool perfect() const { return score == total; }
     quint32 totalSeconds() const;
 };

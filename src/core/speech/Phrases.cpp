@@ -1,40 +1,51 @@
 #include "core/speech/Phrases.h"
 
 #include "core/speech/NumberWords.h"
+#include "core/speech/Speech.h"
+
+#include <QCoreApplication>
 
 namespace
 {
 
+// A sentence in the language Read Aloud speaks: the program's where the voice speaks it, else
+// the English it is written in.
+QString text(const char *source)
+{
+    return Speech::language().isEmpty() ? QString::fromUtf8(source)
+                                        : QCoreApplication::translate("Phrases", source);
+}
+
+QString words(qint64 n)
+{
+    return numberInWords(n, Speech::language());
+}
+
+// The sentence begins with a capital, whatever number comes first.
 QString sentence(QString text)
 {
     if (!text.isEmpty())
         text[0] = text[0].toUpper();
-    return text + u'.';
+    return text;
 }
 
-QString dividedBy(const Problem &p)
+QString notRight(const QString &then)
 {
-    return numberInWords(p.dividend) + QStringLiteral(" divided by ") + numberInWords(p.divisor);
+    return text(QT_TRANSLATE_NOOP("Phrases", "Not right.")) + u' ' + sentence(then);
 }
-
-QString times(qint32 a, qint32 b)
-{
-    return numberInWords(a) + QStringLiteral(" times ") + numberInWords(b) + QStringLiteral(" is ") +
-           numberInWords(qint64(a) * b);
-}
-
-const QString kNotRight = QStringLiteral("Not right. ");
 
 } // namespace
 
 QString Phrases::problem(const Problem &p)
 {
-    return sentence(dividedBy(p));
+    //: Read aloud: %1 and %2 are numbers in words ("Seventy-two divided by nine.").
+    return sentence(
+        text(QT_TRANSLATE_NOOP("Phrases", "%1 divided by %2.")).arg(words(p.dividend), words(p.divisor)));
 }
 
 QString Phrases::right()
 {
-    return QStringLiteral("Right!");
+    return text(QT_TRANSLATE_NOOP("Phrases", "Right!"));
 }
 
 QString Phrases::rightThen(const Problem &next)
@@ -44,43 +55,54 @@ QString Phrases::rightThen(const Problem &next)
 
 QString Phrases::wrongSimple(const Problem &p)
 {
-    return kNotRight + sentence(dividedBy(p) + QStringLiteral(" is ") + numberInWords(p.quotient()));
+    //: Read aloud: dividend, divisor and quotient in words ("Seventy-two divided by nine is eight.").
+    return notRight(text(QT_TRANSLATE_NOOP("Phrases", "%1 divided by %2 is %3."))
+                        .arg(words(p.dividend), words(p.divisor), words(p.quotient())));
 }
 
 QString Phrases::wrongStep(const Problem &p, Blank blank)
 {
-    const QString should = QStringLiteral(" should be ");
     switch (blank) {
     case Blank::QuotientTens:
-        return kNotRight + sentence(QStringLiteral("the tens digit of the quotient") + should +
-                                    numberInWords(p.quotientTens));
+        return notRight(text(QT_TRANSLATE_NOOP("Phrases", "The tens digit of the quotient should be %1."))
+                            .arg(words(p.quotientTens)));
     case Blank::QuotientOnes:
-        return kNotRight + sentence(QStringLiteral("the ones digit of the quotient") + should +
-                                    numberInWords(p.quotientOnes));
+        return notRight(text(QT_TRANSLATE_NOOP("Phrases", "The ones digit of the quotient should be %1."))
+                            .arg(words(p.quotientOnes)));
     case Blank::FirstProduct:
-        return kNotRight +
-               sentence(QStringLiteral("the first product is wrong: ") + times(p.divisor, p.quotientTens));
+        //: Read aloud: divisor, tens digit of the quotient and their product in words ("seven times
+        //: one is seven").
+        return notRight(
+            text(QT_TRANSLATE_NOOP("Phrases", "The first product is wrong: %1 times %2 is %3."))
+                .arg(words(p.divisor), words(p.quotientTens), words(qint64(p.divisor) * p.quotientTens)));
     case Blank::FirstDifference:
-        return kNotRight +
-               sentence(QStringLiteral("the first difference") + should + numberInWords(p.firstDifference));
+        return notRight(text(QT_TRANSLATE_NOOP("Phrases", "The first difference should be %1."))
+                            .arg(words(p.firstDifference)));
     case Blank::SecondProduct:
-        return kNotRight +
-               sentence(QStringLiteral("the second product is wrong: ") + times(p.divisor, p.quotientOnes));
+        return notRight(
+            text(QT_TRANSLATE_NOOP("Phrases", "The second product is wrong: %1 times %2 is %3."))
+                .arg(words(p.divisor), words(p.quotientOnes), words(qint64(p.divisor) * p.quotientOnes)));
     case Blank::SecondDifference:
-        return kNotRight + sentence(QStringLiteral("the second difference is wrong: ") +
-                                    numberInWords(p.firstDifference) + QStringLiteral(" take away ") +
-                                    numberInWords(p.secondProduct) + QStringLiteral(" is ") +
-                                    numberInWords(p.secondDifference));
+        //: Read aloud: the first difference, the second product and what is left, in words
+        //: ("twelve take away eight is four").
+        return notRight(
+            text(QT_TRANSLATE_NOOP("Phrases", "The second difference is wrong: %1 take away %2 is %3."))
+                .arg(words(p.firstDifference), words(p.secondProduct), words(p.secondDifference)));
     case Blank::Remainder:
-        return kNotRight + sentence(QStringLiteral("the remainder") + should + numberInWords(p.remainder));
+        return notRight(
+            text(QT_TRANSLATE_NOOP("Phrases", "The remainder should be %1.")).arg(words(p.remainder)));
     }
-    return kNotRight;
+    return text(QT_TRANSLATE_NOOP("Phrases", "Not right."));
 }
 
 QString Phrases::correctAnswer(const Problem &p)
 {
-    QString text = dividedBy(p) + QStringLiteral(" is ") + numberInWords(p.quotient());
     if (p.kind == Problem::Kind::LongWithRemainder)
-        text += QStringLiteral(", remainder ") + numberInWords(p.remainder);
-    return sentence(text);
+        //: Read aloud: dividend, divisor, quotient and remainder in words ("Ninety-two divided by
+        //: eight is eleven, remainder four.").
+        return sentence(
+            text(QT_TRANSLATE_NOOP("Phrases", "%1 divided by %2 is %3, remainder %4."))
+                .arg(words(p.dividend), words(p.divisor), words(p.quotient()), words(p.remainder)));
+    return sentence(text(QT_TRANSLATE_NOOP("Phrases", "%1 divided by %2 is %3."))
+                        .arg(words(p.dividend), words(p.divisor), words(p.quotient())));
 }

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// What Read Aloud says, in short sentences for a young pupil, every number in words.
+// What Read Aloud says, in short sentences for a young pupil, every number in words, in the
+// language the voice speaks (Speech::language()).
 namespace Phrases
 {
 

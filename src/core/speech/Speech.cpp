@@ -2,6 +2,8 @@
 
 #include "core/modules/Module.h"
 #include "core/modules/SpeechOutput.h"
+#include "core/platform/Language.h"
+#include "core/speech/NumberWords.h"
 
 namespace
 {
@@ -25,12 +27,28 @@ SpeechOutput *speechModule()
     return module;
 }
 
+// The language the speech module's voice speaks, as it said when it was opened.
+QString &moduleLanguage()
+{
+    static QString language;
+    return language;
+}
+
+// The program's language where Read Aloud can say numbers in it, else English.
+QString wantedLanguage()
+{
+    const QString program = Language::current();
+    return numberWordLanguages().contains(program) ? program : QString();
+}
+
 std::optional<QString> openThroughModule()
 {
     SpeechOutput *module = speechModule();
     if (!module)
         return Speech::noVoiceText;
-    switch (module->open(QString())) {
+    const SpeechOutput::Status status = module->open(QString(), wantedLanguage());
+    moduleLanguage() = module->language();
+    switch (status) {
     case SpeechOutput::Status::Ready:
         return std::nullopt;
     case SpeechOutput::Status::NoSoundOutput:
@@ -50,6 +68,7 @@ void sayThroughModule(const QString &text)
 } // namespace
 
 Seam<void(const QString &)> Speech::output{&sayThroughModule};
+Seam<QString()> Speech::voiceLanguage{[] { return moduleLanguage(); }};
 Seam<std::optional<QString>()> Speech::openVoice{&openThroughModule};
 
 bool Speech::readAloud()
@@ -73,6 +92,14 @@ std::optional<QString> Speech::unavailable()
     if (!knownAvailability())
         knownAvailability() = openVoice();
     return *knownAvailability();
+}
+
+QString Speech::language()
+{
+    if (!knownAvailability() || *knownAvailability())
+        return QString();
+    const QString wanted = wantedLanguage();
+    return !wanted.isEmpty() && voiceLanguage() == wanted ? wanted : QString();
 }
 
 void Speech::reset()

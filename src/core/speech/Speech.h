@@ -10,9 +10,12 @@
 namespace Speech
 {
 
-// The tooltips of a switch that cannot be turned on.
-inline const QString noVoiceText = QStringLiteral("Read Aloud needs a speech voice; none was found.");
-inline const QString noSoundText = QStringLiteral("Read Aloud needs a sound output; none was found.");
+// The tooltips of a switch that cannot be turned on, in English (shown translated in the context
+// "Speech": Language::translated).
+inline const QString noVoiceText =
+    QStringLiteral(QT_TRANSLATE_NOOP("Speech", "Read Aloud needs a speech voice; none was found."));
+inline const QString noSoundText =
+    QStringLiteral(QT_TRANSLATE_NOOP("Speech", "Read Aloud needs a sound output; none was found."));
 
 bool readAloud();
 // Turns Read Aloud on or off. It stays off where no voice can speak (see unavailable()).
@@ -29,6 +32,14 @@ std::optional<QString> unavailable();
 extern Seam<void(const QString &text)> output;
 // Opens the voice and tells why it cannot speak, or nothing: really through the speech module.
 extern Seam<std::optional<QString>()> openVoice;
+
+// The language Read Aloud speaks: the program's (Language::current()) where the voice found
+// speaks it and its numbers can be said in words (numberWordLanguages()), else English (an
+// empty code). English until the voice has been looked for.
+QString language();
+// The language of the voice found: really what the speech module chose, the program's language
+// where the engine has a voice for it, else English (empty); a test names its own.
+extern Seam<QString()> voiceLanguage;
 
 // Read Aloud off and its voice not looked for yet (for tests).
 void reset();

@@ -42,7 +42,7 @@ void DrillWindow::startClock(QLabel *timeLabel)
     if (mGlobals.isTimerOn && underWay())
         m_timeLabel->setText(mClockText(mGlobals.seconds, mGlobals.minutes, mGlobals.Hours));
     else if (mGlobals.isTimerOn)
-        m_timeLabel->setText("Time: 0 Seconds");
+        m_timeLabel->setText(mClockText(0, 0, 0));
     else
         m_timeLabel->hide();
     Timer1->start();
@@ -66,7 +66,28 @@ void DrillWindow::Event_EnableMenuItems()
 
 QString DrillWindow::openingScore()
 {
-    return "Score: " + QString::number(underWay() ? mGlobals.score : 0);
+    return scoreText(underWay() ? mGlobals.score : 0);
+}
+
+QString DrillWindow::scoreText(qint32 score)
+{
+    return tr("Score: %1").arg(QString::number(score));
+}
+
+QString DrillWindow::totalText(qint32 total)
+{
+    return tr("Total Questions: %1").arg(QString::number(total));
+}
+
+QString DrillWindow::remainingText(qint32 remaining)
+{
+    return tr("Questions Remaining: %1").arg(QString::number(remaining));
+}
+
+QString DrillWindow::dividedBy(qint32 dividend, qint32 divisor)
+{
+    //: What a screen reader says for a problem: "72 divided by 9".
+    return tr("%1 divided by %2").arg(QString::number(dividend), QString::number(divisor));
 }
 
 bool DrillWindow::nextIsElsewhere(Problem::Kind kind)

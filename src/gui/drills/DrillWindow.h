@@ -45,6 +45,12 @@ protected:
     // The score to show as the window opens: 0, or the score so far when the round was under way
     // in another window.
     static QString openingScore();
+    // The texts of the header: "Score: 7", "Total Questions: 10", "Questions Remaining: 3".
+    static QString scoreText(qint32 score);
+    static QString totalText(qint32 total);
+    static QString remainingText(qint32 remaining);
+    // A problem as a screen reader says it: "72 divided by 9".
+    static QString dividedBy(qint32 dividend, qint32 divisor);
     // Whether the round's next problem is for another drill window than this one, which asks
     // problems of this kind.
     static bool nextIsElsewhere(Problem::Kind kind);

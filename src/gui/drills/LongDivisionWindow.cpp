@@ -21,9 +21,6 @@
 namespace
 {
 
-const QString kShowCorrectAnswer = QStringLiteral("Show Correct Answer");
-const QString kContinue = QStringLiteral("Continue");
-
 // Sets one colour role in every colour group.
 void setColour(QWidget *w, QPalette::ColorRole role, const QColor &colour)
 {
@@ -57,17 +54,24 @@ struct SpokenPlace {
 };
 
 const SpokenPlace kSpokenPlaces[] = {
-    {Blank::QuotientTens, "quotient, tens digit",
-     "The tens digit of the quotient, above the dividend's tens digit"},
-    {Blank::QuotientOnes, "quotient, ones digit",
-     "The ones digit of the quotient, above the dividend's ones digit"},
-    {Blank::FirstProduct, "first product",
-     "The divisor times the tens digit of the quotient, under the dividend's tens digit"},
-    {Blank::FirstDifference, "first difference",
-     "The dividend's tens digit less the first product, with the ones digit brought down"},
-    {Blank::SecondProduct, "second product", "The divisor times the ones digit of the quotient"},
-    {Blank::SecondDifference, "second difference", "The first difference less the second product"},
-    {Blank::Remainder, "remainder", "The remainder, beside the quotient after the letter r"},
+    {Blank::QuotientTens, QT_TRANSLATE_NOOP("LongDivisionWindow", "quotient, tens digit"),
+     QT_TRANSLATE_NOOP("LongDivisionWindow",
+                       "The tens digit of the quotient, above the dividend's tens digit")},
+    {Blank::QuotientOnes, QT_TRANSLATE_NOOP("LongDivisionWindow", "quotient, ones digit"),
+     QT_TRANSLATE_NOOP("LongDivisionWindow",
+                       "The ones digit of the quotient, above the dividend's ones digit")},
+    {Blank::FirstProduct, QT_TRANSLATE_NOOP("LongDivisionWindow", "first product"),
+     QT_TRANSLATE_NOOP("LongDivisionWindow",
+                       "The divisor times the tens digit of the quotient, under the dividend's tens digit")},
+    {Blank::FirstDifference, QT_TRANSLATE_NOOP("LongDivisionWindow", "first difference"),
+     QT_TRANSLATE_NOOP("LongDivisionWindow",
+                       "The dividend's tens digit less the first product, with the ones digit brought down")},
+    {Blank::SecondProduct, QT_TRANSLATE_NOOP("LongDivisionWindow", "second product"),
+     QT_TRANSLATE_NOOP("LongDivisionWindow", "The divisor times the ones digit of the quotient")},
+    {Blank::SecondDifference, QT_TRANSLATE_NOOP("LongDivisionWindow", "second difference"),
+     QT_TRANSLATE_NOOP("LongDivisionWindow", "The first difference less the second product")},
+    {Blank::Remainder, QT_TRANSLATE_NOOP("LongDivisionWindow", "remainder"),
+     QT_TRANSLATE_NOOP("LongDivisionWindow", "The remainder, beside the quotient after the letter r")},
 };
 
 const SpokenPlace *spokenPlace(Blank blank)
@@ -132,7 +136,7 @@ void Rule::paintEvent(QPaintEvent *)
 
 LongDivisionWindow::LongDivisionWindow(const LongDivisionLayout &layout) : m_kind(layout.kind)
 {
-    setWindowTitle(QString::fromLatin1(layout.title));
+    setWindowTitle(tr(layout.title));
     setContentSize(450, 331);
     setDecorations(false);
     setCentred(true);
@@ -186,33 +190,34 @@ LongDivisionWindow::LongDivisionWindow(const LongDivisionLayout &layout) : m_kin
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const QColor scoreRed(0xed, 0x18, 0x1e);
     const QColor blue(0x46, 0x18, 0xc6);
-    StaticText8 = makeLabel(Placard1, "StaticText8", "Score:", layout.StaticText8.translated(inPlacard), 12,
-                            scoreRed, left);
-    StaticText9 = makeLabel(Placard1, "StaticText9",
-                            "Total Questions:", layout.StaticText9.translated(inPlacard), 12, blue, left);
-    StaticText10 =
-        makeLabel(Placard1, "StaticText10", "Questions Remaining:", layout.StaticText10.translated(inPlacard),
-                  12, blue, left);
-    StaticText11 = makeLabel(Placard1, "StaticText11", "Time:", layout.StaticText11.translated(inPlacard), 12,
-                             blue, left);
+    StaticText8 = makeLabel(Placard1, "StaticText8", tr("Score:"), layout.StaticText8.translated(inPlacard),
+                            12, scoreRed, left);
+    StaticText9 = makeLabel(Placard1, "StaticText9", tr("Total Questions:"),
+                            layout.StaticText9.translated(inPlacard), 12, blue, left);
+    StaticText10 = makeLabel(Placard1, "StaticText10", tr("Questions Remaining:"),
+                             layout.StaticText10.translated(inPlacard), 12, blue, left);
+    StaticText11 = makeLabel(Placard1, "StaticText11", tr("Time:"), layout.StaticText11.translated(inPlacard),
+                             12, blue, left);
 
-    PushButton1 = makeButton(c, "PushButton1", "Check My Work", layout.PushButton1, 12);
+    PushButton1 = makeButton(c, "PushButton1", tr("Check My Work"), layout.PushButton1, 12);
 
-    StaticText3 = makeLabel(c, "StaticText3", "INCORRECT", layout.StaticText3, 32, scoreRed, Qt::AlignCenter);
+    StaticText3 =
+        makeLabel(c, "StaticText3", tr("INCORRECT"), layout.StaticText3, 32, scoreRed, Qt::AlignCenter);
     StaticText3->hide();
 
-    PushButton2 = makeButton(c, "PushButton2", kShowCorrectAnswer, layout.PushButton2, 12);
+    PushButton2 = makeButton(c, "PushButton2", showCorrectAnswerText(), layout.PushButton2, 12);
     PushButton2->setEnabled(false);
     PushButton2->hide();
     setDefaultButtons({PushButton1, PushButton2});
 
-    StaticText4 = makeLabel(
-        c, "StaticText4", "Blanks that were filled incorrectly have been corrected and are displayed in red.",
-        layout.StaticText4, 10, scoreRed, Qt::AlignHCenter | Qt::AlignTop);
+    StaticText4 =
+        makeLabel(c, "StaticText4",
+                  tr("Blanks that were filled incorrectly have been corrected and are displayed in red."),
+                  layout.StaticText4, 10, scoreRed, Qt::AlignHCenter | Qt::AlignTop);
     StaticText4->setWordWrap(true);
     StaticText4->hide();
 
-    BevelButton1 = makeButton(c, "BevelButton1", "Tip", layout.BevelButton1, 10);
+    BevelButton1 = makeButton(c, "BevelButton1", tr("Tip"), layout.BevelButton1, 10);
     // A click on "Tip" leaves the focus in the blank being filled; Tab still reaches it, so
     // the tips can be opened without a mouse too.
     BevelButton1->setFocusPolicy(Qt::TabFocus);
@@ -225,20 +230,25 @@ LongDivisionWindow::LongDivisionWindow(const LongDivisionLayout &layout) : m_kin
     // labels are named by their texts.
     for (size_t i = 0; i < m_places.size(); ++i)
         if (const SpokenPlace *p = spokenPlace(m_places[i]))
-            Accessibility::describe(m_blanks[int(i)], p->name, p->description);
-    Accessibility::describe(StaticText1, QString(), "The dividend");
-    Accessibility::describe(StaticText2, QString(), "The divisor");
+            Accessibility::describe(m_blanks[int(i)], tr(p->name), tr(p->description));
+    Accessibility::describe(StaticText1, QString(), tr("The dividend"));
+    Accessibility::describe(StaticText2, QString(), tr("The divisor"));
     Accessibility::describe(PushButton1, QString(),
-                            "Checks every blank of the working; takes the Return key");
+                            tr("Checks every blank of the working; takes the Return key"));
     Accessibility::describe(
         PushButton2, QString(),
-        "Shows the correct answer, then goes on to the next problem; takes the Return key");
-    Accessibility::describe(BevelButton1, QString(), "Shows tips for long division");
+        tr("Shows the correct answer, then goes on to the next problem; takes the Return key"));
+    Accessibility::describe(BevelButton1, QString(), tr("Shows tips for long division"));
 
     connect(PushButton1, &QPushButton::clicked, this, &LongDivisionWindow::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &LongDivisionWindow::PushButton2_Action);
     connect(BevelButton1, &QPushButton::clicked, this, &LongDivisionWindow::BevelButton1_Action);
     connect(Timer3, &QTimer::timeout, this, &LongDivisionWindow::Timer3_Action);
+}
+
+QString LongDivisionWindow::showCorrectAnswerText()
+{
+    return tr("Show Correct Answer");
 }
 
 QLineEdit *LongDivisionWindow::blank(const char *name) const
@@ -264,8 +274,8 @@ void LongDivisionWindow::Event_Open()
 {
     startRound();
     StaticText8->setText(openingScore());
-    StaticText9->setText("Total Questions: " + QString::number(mGlobals.iTotalProbs));
-    StaticText10->setText("Questions Remaining: " + QString::number(mGlobals.iRemainingProbs));
+    StaticText9->setText(totalText(mGlobals.iTotalProbs));
+    StaticText10->setText(remainingText(mGlobals.iRemainingProbs));
     startClock(StaticText11);
     setColour(StaticText3, QPalette::WindowText, red);
     sayFirstProblem(loadNextProblem());
@@ -277,20 +287,23 @@ Problem LongDivisionWindow::loadNextProblem()
     mGetProblem();
     StaticText1->setText(QString::number(mGlobals.iPrimaryFactorIs));
     StaticText2->setText(QString::number(mGlobals.iSecondaryFactorIs));
-    Accessibility::setStatus(this, QString::number(mGlobals.iPrimaryFactorIs) + " divided by " +
-                                       QString::number(mGlobals.iSecondaryFactorIs) +
-                                       ": fill in every blank, then press Return.");
+    //: %1 is the problem as a screen reader says it ("72 divided by 9").
+    Accessibility::setStatus(this,
+                             tr("%1: fill in every blank, then press Return.")
+                                 .arg(dividedBy(mGlobals.iPrimaryFactorIs, mGlobals.iSecondaryFactorIs)));
     return Problem::onScreen(m_kind);
 }
 
 QString LongDivisionWindow::spokenAnswer() const
 {
-    QString answer = QString::number(mGlobals.iPrimaryFactorIs) + " / " +
-                     QString::number(mGlobals.iSecondaryFactorIs) + " = " +
-                     QString::number(10 * mGlobals.iAnswerDigit1 + mGlobals.iAnswerDigit2);
+    const QString dividend = QString::number(mGlobals.iPrimaryFactorIs);
+    const QString divisor = QString::number(mGlobals.iSecondaryFactorIs);
+    const QString quotient = QString::number(10 * mGlobals.iAnswerDigit1 + mGlobals.iAnswerDigit2);
     if (blank("EditField7"))
-        answer += " r " + QString::number(mGlobals.iRemainder);
-    return answer;
+        //: A problem with its answer and remainder: "92 / 8 = 11 r 4".
+        return tr("%1 / %2 = %3 r %4").arg(dividend, divisor, quotient, QString::number(mGlobals.iRemainder));
+    //: A problem with its answer: "81 / 3 = 27".
+    return tr("%1 / %2 = %3").arg(dividend, divisor, quotient);
 }
 
 void LongDivisionWindow::clearBlanks()
@@ -303,7 +316,7 @@ void LongDivisionWindow::PushButton1_Action()
 {
     for (QLineEdit *b : m_blanks) {
         if (b->text().isEmpty()) {
-            MessageBox::show("All blanks must be filled in.", this);
+            MessageBox::show(tr("All blanks must be filled in."), this);
             b->setFocus();
             return;
         }
@@ -314,24 +327,26 @@ void LongDivisionWindow::PushButton1_Action()
     for (int i = 0; i < m_blanks.size(); ++i)
         filled.append({m_places[size_t(i)], m_blanks[i]->text()});
     const bool right = Round::current().answerLong(filled);
-    StaticText10->setText("Questions Remaining: " + QString::number(mGlobals.iRemainingProbs));
+    StaticText10->setText(remainingText(mGlobals.iRemainingProbs));
 
     if (right) {
         play(Resources::CorrectSnd());
-        StaticText8->setText("Score: " + QString::number(mGlobals.score));
+        StaticText8->setText(scoreText(mGlobals.score));
         if (nextIsElsewhere(m_kind)) {
             // The next window says "Right!" with its first problem.
-            Accessibility::announce(StaticText8, "Right!");
+            Accessibility::announce(StaticText8, tr("Right!"));
             handOver();
         } else if (!Round::current().isOver()) {
             clearBlanks();
             EditField1->setFocus();
             const Problem next = loadNextProblem();
-            Accessibility::announce(StaticText8, "Right! Next: " + StaticText1->text() + " divided by " +
-                                                     StaticText2->text() + ".");
+            //: %1 is the next problem as a screen reader says it ("72 divided by 9").
+            Accessibility::announce(
+                StaticText8, tr("Right! Next: %1.")
+                                 .arg(dividedBy(mGlobals.iPrimaryFactorIs, mGlobals.iSecondaryFactorIs)));
             Speech::say(Phrases::rightThen(next));
         } else {
-            Accessibility::announce(StaticText8, "Right!");
+            Accessibility::announce(StaticText8, tr("Right!"));
             Speech::say(Phrases::right());
             finishRound();
         }
@@ -341,12 +356,12 @@ void LongDivisionWindow::PushButton1_Action()
     play(Resources::WrongAnswerSnd());
     StaticText3->show();
     PushButton1->setEnabled(false);
-    PushButton2->setText(kShowCorrectAnswer);
+    PushButton2->setText(showCorrectAnswerText());
     PushButton2->setEnabled(true);
     PushButton2->show();
     Timer3->start();
     // The banner blinks in red and the wrong-answer sound plays; a screen reader says it too.
-    Accessibility::announce(StaticText3, "Not right. Press Return to show the correct answer.");
+    Accessibility::announce(StaticText3, tr("Not right. Press Return to show the correct answer."));
     // Read Aloud names the step that went wrong first.
     if (const std::optional<Blank> wrong = Round::current().answers().last().wrongBlank)
         Speech::say(Phrases::wrongStep(Problem::onScreen(m_kind), *wrong));
@@ -354,7 +369,7 @@ void LongDivisionWindow::PushButton1_Action()
 
 void LongDivisionWindow::PushButton2_Action()
 {
-    if (PushButton2->text() == kShowCorrectAnswer) {
+    if (PushButton2->text() == showCorrectAnswerText()) {
         play(Resources::beepSnd());
         QStringList corrected;
         for (int i = 0; i < m_blanks.size(); ++i) {
@@ -370,10 +385,13 @@ void LongDivisionWindow::PushButton2_Action()
         for (QLineEdit *b : m_blanks)
             b->setReadOnly(true);
         StaticText4->show();
-        PushButton2->setText(kContinue);
+        PushButton2->setText(tr("Continue"));
         // The corrected blanks are shown in red; a screen reader names them.
-        Accessibility::announce(StaticText4, "The correct answer was " + spokenAnswer() + ". Corrected: " +
-                                                 corrected.join("; ") + ". Press Return to go on.");
+        //: %1 is the problem with its answer ("92 / 8 = 11 r 4"), %2 the blanks corrected ("first
+        //: product; remainder").
+        Accessibility::announce(StaticText4,
+                                tr("The correct answer was %1. Corrected: %2. Press Return to go on.")
+                                    .arg(spokenAnswer(), corrected.join(tr("; "))));
         Speech::say(Phrases::correctAnswer(Problem::onScreen(m_kind)));
         return;
     }
@@ -390,7 +408,7 @@ void LongDivisionWindow::PushButton2_Action()
     PushButton2->hide();
     PushButton2->setEnabled(false);
     PushButton1->setEnabled(true);
-    PushButton2->setText(kShowCorrectAnswer);
+    PushButton2->setText(showCorrectAnswerText());
     StaticText3->hide();
     Timer3->stop();
     for (QLineEdit *b : m_blanks)

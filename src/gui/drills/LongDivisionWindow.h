@@ -66,7 +66,7 @@ struct BlankPlace {
 // Where everything of a long-division window stands. The two long-division windows share the
 // same controls and differ only in these positions and in their blanks.
 struct LongDivisionLayout {
-    const char *title;
+    const char *title; // in English, marked for translation in the context LongDivisionWindow
     Problem::Kind kind;
     int canvasHeight;
     QRect Rectangle1;
@@ -154,6 +154,8 @@ protected:
     QLineEdit *blank(const char *name) const;
     // The problem with its answer as a screen reader says it: "81 / 3 = 27", "92 / 8 = 11 r 4".
     QString spokenAnswer() const;
+    // The caption of "Show Correct Answer", which then turns into "Continue".
+    static QString showCorrectAnswerText();
 
 private:
     // Draws the next problem and shows it; returns it.

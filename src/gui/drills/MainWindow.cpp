@@ -53,7 +53,7 @@ QFrame *line(QWidget *parent, const char *name, QRect r)
 
 MainWindow::MainWindow()
 {
-    setWindowTitle("Simple Division Practice");
+    setWindowTitle(tr("Simple Division Practice"));
     setDecorations(false);
     setCentred(true);
     setContentSize(kWidth, kCollapsed);
@@ -66,13 +66,13 @@ MainWindow::MainWindow()
 
     Placard1 = placard(c, "Placard1", QRect(19, 9, 494, 64));
     StaticText1 =
-        makeLabel(c, "StaticText1", "Score:", QRect(30, 12, 249, 24), 18, QColor(0xed, 0x18, 0x1e), left);
-    StaticText2 = makeLabel(c, "StaticText2", "Total Questions:", QRect(291, 12, 216, 24), 18,
+        makeLabel(c, "StaticText1", tr("Score:"), QRect(30, 12, 249, 24), 18, QColor(0xed, 0x18, 0x1e), left);
+    StaticText2 = makeLabel(c, "StaticText2", tr("Total Questions:"), QRect(291, 12, 216, 24), 18,
                             QColor(0x46, 0x18, 0xc6), left);
-    StaticText3 = makeLabel(c, "StaticText3", "Questions Remaining:", QRect(30, 42, 252, 24), 18,
+    StaticText3 = makeLabel(c, "StaticText3", tr("Questions Remaining:"), QRect(30, 42, 252, 24), 18,
                             QColor(0x46, 0x18, 0xc6), left);
     StaticText4 =
-        makeLabel(c, "StaticText4", "Time:", QRect(291, 42, 216, 24), 18, QColor(0x18, 0x75, 0x34), left);
+        makeLabel(c, "StaticText4", tr("Time:"), QRect(291, 42, 216, 24), 18, QColor(0x18, 0x75, 0x34), left);
     Line1 = line(c, "Line1", QRect(286, 14, 1, 48));
     Line2 = line(c, "Line2", QRect(26, 38, 481, 1));
 
@@ -90,14 +90,14 @@ MainWindow::MainWindow()
     ep.setColor(QPalette::Text, kBlack);
     EditField1->setPalette(ep);
 
-    BevelButton1 = makeButton(c, "BevelButton1", "Enter", QRect(360, 123, 90, 28), 18, "Geneva");
+    BevelButton1 = makeButton(c, "BevelButton1", tr("Enter"), QRect(360, 123, 90, 28), 18, "Geneva");
     // A click on the visible buttons leaves the keyboard in the answer field, so the next
     // answer can be typed at once; Tab still reaches them, for play without a mouse.
     BevelButton1->setFocusPolicy(Qt::TabFocus);
     // The hidden buttons lie outside the window and are never seen; Return reaches them as the
     // window's default buttons, so they need no keyboard focus of their own.
-    PushButton1 = makeButton(c, "PushButton1", "Enter", QRect(595, 134, 69, 20), 12, "Charcoal");
-    PushButton2 = makeButton(c, "PushButton2", "OK", QRect(595, 269, 69, 20), 12, "Charcoal");
+    PushButton1 = makeButton(c, "PushButton1", tr("Enter"), QRect(595, 134, 69, 20), 12, "Charcoal");
+    PushButton2 = makeButton(c, "PushButton2", tr("OK"), QRect(595, 269, 69, 20), 12, "Charcoal");
     PushButton1->setFocusPolicy(Qt::NoFocus);
     PushButton2->setFocusPolicy(Qt::NoFocus);
     PushButton2->setEnabled(false);
@@ -113,13 +113,13 @@ MainWindow::MainWindow()
     Canvas2->setGeometry(491, 211, 22, 154);
     Canvas2->setBackdrop(Resources::pSideBars());
 
-    StaticText9 = makeLabel(c, "StaticText9", "The correct answer was", QRect(63, 219, 300, 22), 24,
+    StaticText9 = makeLabel(c, "StaticText9", tr("The correct answer was"), QRect(63, 219, 300, 22), 24,
                             QColor(0xed, 0x18, 0x1e), Qt::AlignHCenter);
     StaticText10 = makeLabel(c, "StaticText10", "-", QRect(51, 250, 325, 34), 36, kBlack, Qt::AlignHCenter);
-    StaticText14 = makeLabel(c, "StaticText14", "because", QRect(59, 289, 315, 22), 18,
+    StaticText14 = makeLabel(c, "StaticText14", tr("because"), QRect(59, 289, 315, 22), 18,
                              QColor(0xed, 0x18, 0x1e), Qt::AlignHCenter);
     StaticText15 = makeLabel(c, "StaticText15", "-", QRect(79, 322, 269, 34), 36, kBlack, Qt::AlignHCenter);
-    BevelButton2 = makeButton(c, "BevelButton2", "OK", QRect(360, 324, 90, 28), 18, "Geneva");
+    BevelButton2 = makeButton(c, "BevelButton2", tr("OK"), QRect(360, 324, 90, 28), 18, "Geneva");
     BevelButton2->setFocusPolicy(Qt::TabFocus);
     BevelButton2->setEnabled(false);
 
@@ -133,14 +133,14 @@ MainWindow::MainWindow()
 
     // What a screen reader says. The labels are named by their texts; the answer field says
     // which problem it answers (see fillTexts).
-    Accessibility::describe(EditField1, "your answer", QString());
-    Accessibility::describe(StaticText5, QString(), "The problem");
-    Accessibility::describe(BevelButton1, QString(), "Checks the answer");
-    Accessibility::describe(PushButton1, QString(), "Checks the answer; takes the Return key");
-    Accessibility::describe(StaticText10, QString(), "The correct answer");
-    Accessibility::describe(StaticText15, QString(), "The check by multiplication");
-    Accessibility::describe(BevelButton2, QString(), "Goes on to the next problem");
-    Accessibility::describe(PushButton2, QString(), "Goes on to the next problem; takes the Return key");
+    Accessibility::describe(EditField1, tr("your answer"), QString());
+    Accessibility::describe(StaticText5, QString(), tr("The problem"));
+    Accessibility::describe(BevelButton1, QString(), tr("Checks the answer"));
+    Accessibility::describe(PushButton1, QString(), tr("Checks the answer; takes the Return key"));
+    Accessibility::describe(StaticText10, QString(), tr("The correct answer"));
+    Accessibility::describe(StaticText15, QString(), tr("The check by multiplication"));
+    Accessibility::describe(BevelButton2, QString(), tr("Goes on to the next problem"));
+    Accessibility::describe(PushButton2, QString(), tr("Goes on to the next problem; takes the Return key"));
 
     connect(PushButton1, &QPushButton::clicked, this, &MainWindow::PushButton1_Action);
     connect(BevelButton1, &QPushButton::clicked, this, &MainWindow::BevelButton1_Action);
@@ -154,17 +154,20 @@ void MainWindow::fillTexts()
     const qint32 p = mGlobals.iPrimaryFactorIs;
     const qint32 d = mGlobals.iSecondaryFactorIs;
     const qint32 q = static_cast<qint32>(static_cast<double>(p) / static_cast<double>(d));
-    StaticText5->setText(QString::number(p) + " / " + QString::number(d) + " = ");
-    StaticText10->setText(QString::number(p) + " / " + QString::number(d) + " = " + QString::number(q));
-    StaticText15->setText(QString::number(d) + " X " + QString::number(q) + " = " + QString::number(p));
-    EditField1->setAccessibleDescription("What is " + spokenProblem() +
-                                         "? Type the answer, then press Return.");
+    const QString dividend = QString::number(p), divisor = QString::number(d), quotient = QString::number(q);
+    //: The problem before the answer field: dividend, divisor, as a pupil writes them ("72 / 9 = ").
+    StaticText5->setText(tr("%1 / %2 = ").arg(dividend, divisor));
+    //: The correct fact: dividend, divisor, quotient ("72 / 9 = 8").
+    StaticText10->setText(tr("%1 / %2 = %3").arg(dividend, divisor, quotient));
+    //: The check by multiplication: divisor times quotient is the dividend ("9 X 8 = 72").
+    StaticText15->setText(tr("%1 X %2 = %3").arg(divisor, quotient, dividend));
+    EditField1->setAccessibleDescription(
+        tr("What is %1? Type the answer, then press Return.").arg(spokenProblem()));
 }
 
 QString MainWindow::spokenProblem() const
 {
-    return QString::number(mGlobals.iPrimaryFactorIs) + " divided by " +
-           QString::number(mGlobals.iSecondaryFactorIs);
+    return dividedBy(mGlobals.iPrimaryFactorIs, mGlobals.iSecondaryFactorIs);
 }
 
 void MainWindow::setAnswerControlsEnabled(bool enabled)
@@ -180,8 +183,8 @@ void MainWindow::Event_Open()
     startRound();
     setContentSize(kWidth, kCollapsed);
     StaticText1->setText(openingScore());
-    StaticText2->setText("Total Questions: " + QString::number(mGlobals.iTotalProbs));
-    StaticText3->setText("Questions Remaining: " + QString::number(mGlobals.iRemainingProbs));
+    StaticText2->setText(totalText(mGlobals.iTotalProbs));
+    StaticText3->setText(remainingText(mGlobals.iRemainingProbs));
     startClock(StaticText4);
     const Problem problem = Round::current().drawProblem();
     fillTexts();
@@ -201,21 +204,21 @@ void MainWindow::PushButton1_Action()
     // The round counts the answer and keeps the score.
     Round &round = Round::current();
     const bool right = round.answerSimple(typed);
-    StaticText3->setText("Questions Remaining: " + QString::number(mGlobals.iRemainingProbs));
+    StaticText3->setText(remainingText(mGlobals.iRemainingProbs));
 
     if (right) {
         play(Resources::CorrectSnd());
-        StaticText1->setText("Score: " + QString::number(mGlobals.score));
+        StaticText1->setText(scoreText(mGlobals.score));
         if (nextIsElsewhere(Problem::Kind::Simple)) {
             // The next window says "Right!" with its first problem.
-            Accessibility::announce(StaticText1, "Right!");
+            Accessibility::announce(StaticText1, tr("Right!"));
             handOver();
             return;
         }
         const Problem next = round.drawProblem();
         EditField1->clear();
         fillTexts();
-        Accessibility::announce(StaticText1, "Right!");
+        Accessibility::announce(StaticText1, tr("Right!"));
         if (round.isOver()) {
             Speech::say(Phrases::right());
             finishRound();
@@ -237,7 +240,8 @@ void MainWindow::PushButton1_Action()
     mGlobals.iHighlightValue = 0;
     Timer2->start();
     // The panel is seen and the wrong-answer sound heard; a screen reader says it too.
-    Accessibility::announce(StaticText10, "Not right: the correct answer was " + StaticText10->text());
+    Accessibility::announce(StaticText10,
+                            tr("Not right: the correct answer was %1").arg(StaticText10->text()));
     Speech::say(Phrases::wrongSimple(Problem::onScreen(Problem::Kind::Simple)));
 }
 
@@ -279,7 +283,7 @@ void MainWindow::Timer2_Action()
         break;
     case 15:
         if (!PushButton2->isEnabled())
-            Accessibility::announce(BevelButton2, "Press Return to go on.");
+            Accessibility::announce(BevelButton2, tr("Press Return to go on."));
         PushButton2->setEnabled(true);
         BevelButton2->setEnabled(true);
         play(Resources::SelectCongaHi());

@@ -9,7 +9,8 @@ namespace
 const LongDivisionLayout &longDivisionLayout()
 {
     static const LongDivisionLayout l{
-        .title = "Long Division ",
+        //: The window's title; English ends it with a blank.
+        .title = QT_TRANSLATE_NOOP("LongDivisionWindow", "Long Division "),
         .kind = Problem::Kind::Long,
         .canvasHeight = 334,
         .Rectangle1 = {90, 64, 85, 52},

@@ -12,7 +12,7 @@ namespace
 const LongDivisionLayout &longDivisionLayout()
 {
     static const LongDivisionLayout l{
-        .title = "Long Division with Remainders",
+        .title = QT_TRANSLATE_NOOP("LongDivisionWindow", "Long Division with Remainders"),
         .kind = Problem::Kind::LongWithRemainder,
         .canvasHeight = 337,
         .Rectangle1 = {80, 62, 85, 52},
@@ -49,7 +49,8 @@ MainWindow3::MainWindow3() : LongDivisionWindow(longDivisionLayout())
 {
     EditField7 = blank("EditField7");
 
-    StaticText5 = new QLabel("r", content());
+    //: The letter before the remainder, beside the quotient (one letter: the box is narrow).
+    StaticText5 = new QLabel(tr("r"), content());
     StaticText5->setObjectName("StaticText5");
     StaticText5->setGeometry(155, 14, 22, 43);
     StaticText5->setFont(zFont("Geneva", 32));

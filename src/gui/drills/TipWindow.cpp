@@ -19,7 +19,7 @@ void RoundRectangle::paintEvent(QPaintEvent *)
 
 TipWindow::TipWindow(const Look &look, const QString &text)
 {
-    setWindowTitle(QString::fromLatin1(look.title));
+    setWindowTitle(look.title);
     setContentSize(look.size.width(), look.size.height());
     setDecorations(true);
     setCentred(true);

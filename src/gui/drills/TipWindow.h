@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QString>
 
 class QLabel;
 
@@ -28,7 +29,7 @@ public:
 
 protected:
     struct Look {
-        const char *title;
+        QString title;
         QSize size;
         QColor background;
         QRect panel;

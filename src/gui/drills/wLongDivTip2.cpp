@@ -2,12 +2,12 @@
 
 wLongDivTip2::wLongDivTip2()
     : TipWindow(
-          {"Tips", {366, 223}, QColor(0x99, 0x99, 0x99), {9, 7, 347, 206}, {20, 17, 326, 187}},
-          "After filling a blank use the TAB key to move to the next blank.  Hold down the SHIFT  key and "
-          "press the TAB key to move to a previous blank.\n\n"
-          "Remainders will never be greater than the divisor.  Remainders can be 0.\n\n"
-          "Fill in all blanks when doing Long Division Practice.  The program will not check your answer "
-          "until all blanks have been filled in.  Any incorrect blank will result in the problem being "
-          "counted as wrong.")
+          {tr("Tips"), {366, 223}, QColor(0x99, 0x99, 0x99), {9, 7, 347, 206}, {20, 17, 326, 187}},
+          tr("After filling a blank use the TAB key to move to the next blank.  Hold down the SHIFT  key and "
+             "press the TAB key to move to a previous blank.\n\n"
+             "Remainders will never be greater than the divisor.  Remainders can be 0.\n\n"
+             "Fill in all blanks when doing Long Division Practice.  The program will not check your answer "
+             "until all blanks have been filled in.  Any incorrect blank will result in the problem being "
+             "counted as wrong."))
 {
 }

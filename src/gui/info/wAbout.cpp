@@ -61,7 +61,7 @@ L *label(QWidget *parent, const char *name, const QString &text, int left, int t
 
 wAbout::wAbout()
 {
-    setWindowTitle("About");
+    setWindowTitle(tr("About"));
     setContentSize(450, 225);
     setDecorations(true);
     setCentred(true);
@@ -78,16 +78,17 @@ wAbout::wAbout()
     QString copyrightDesign = QString::fromUtf8(BuildConfig::copyright);
     copyrightDesign.replace(QRegularExpression(QStringLiteral("\\b\\d{4}\\b")), QStringLiteral("----"));
 
-    StaticText1 = label<QLabel>(content(), "StaticText1", "Zorvadi version ", 48, 61, 246, 14);
+    StaticText1 = label<QLabel>(content(), "StaticText1", versionText(QString()), 48, 61, 246, 14);
     StaticText3 = label<QLabel>(content(), "StaticText3", copyrightDesign, 48, 75, 393, 14);
     StaticText4 =
         label<QLabel>(content(), "StaticText4",
-                      "For program updates and more information, visit us online at:", 48, 99, 393, 14);
+                      tr("For program updates and more information, visit us online at:"), 48, 99, 393, 14);
     StaticText4->setWordWrap(true);
     StaticText5 = label<LinkLabel>(content(), "StaticText5", QString::fromUtf8(BuildConfig::webAddress), 48,
                                    114, 393, 14);
     StaticText5->setLinkColour(linkRed);
-    StaticText6 = label<QLabel>(content(), "StaticText6", "Send questions or comments to", 48, 139, 393, 14);
+    StaticText6 =
+        label<QLabel>(content(), "StaticText6", tr("Send questions or comments to"), 48, 139, 393, 14);
     StaticText7 = label<LinkLabel>(content(), "StaticText7", QString::fromUtf8(BuildConfig::supportMail), 48,
                                    153, 393, 14);
     StaticText7->setLinkColour(linkRed);
@@ -100,11 +101,11 @@ wAbout::wAbout()
     stTalliboxInfo->setWordWrap(true);
 
     // What a screen reader says: the links are named by their texts.
-    Accessibility::describe(Canvas1, "Zorvadi Developers", "The maker's name");
-    Accessibility::describe(StaticText5, QString(), "Link: opens the program's web page in the browser");
-    Accessibility::describe(StaticText7, QString(), "Link: writes a message to the support address");
+    Accessibility::describe(Canvas1, tr("Zorvadi Developers"), tr("The maker's name"));
+    Accessibility::describe(StaticText5, QString(), tr("Link: opens the program's web page in the browser"));
+    Accessibility::describe(StaticText7, QString(), tr("Link: writes a message to the support address"));
     Accessibility::describe(stTalliboxInfo, QString(),
-                            "Link: opens the score collector's web page in the browser");
+                            tr("Link: opens the score collector's web page in the browser"));
 
     connect(StaticText5, &LinkLabel::activated, this, &wAbout::StaticText5_Action);
     connect(StaticText7, &LinkLabel::activated, this, &wAbout::StaticText7_Action);
@@ -116,24 +117,28 @@ void wAbout::Event_Open()
     // 1.
     mAppearanceUpdate();
     // 2.
-    StaticText1->setText(QStringLiteral("Zorvadi version ") + QString::fromLatin1(BuildConfig::version));
+    StaticText1->setText(versionText(QString::fromLatin1(BuildConfig::version)));
     // 3.
     StaticText3->setText(QString::fromUtf8(BuildConfig::copyright));
     // 4.
     const TalliboxKey::Refusal refusal = ReportKey::refusal();
     if (mGlobals.bTalliboxActive && ReportKey::isPrivate())
-        stTalliboxInfo->setText(
-            QStringLiteral("Kestro Tallibox compatibility is active (private, detailed reports)."));
+        stTalliboxInfo->setText(tr("Kestro Tallibox compatibility is active (private, detailed reports)."));
     else if (mGlobals.bTalliboxActive)
-        stTalliboxInfo->setText(QStringLiteral("Kestro Tallibox compatibility is active."));
+        stTalliboxInfo->setText(tr("Kestro Tallibox compatibility is active."));
     else if (refusal != TalliboxKey::Refusal::None && refusal != TalliboxKey::Refusal::Missing)
         // A teacher's key file is there but cannot be used: say why, so that it can be mended.
-        stTalliboxInfo->setText(QStringLiteral("Kestro Tallibox reporting is off: ") +
-                                keyFileRefusalText(refusal) + QStringLiteral("."));
+        stTalliboxInfo->setText(tr("Kestro Tallibox reporting is off: %1.").arg(keyFileRefusalText(refusal)));
     else
-        stTalliboxInfo->setText(QStringLiteral("Teachers and Parents, Collect score results from Zorvadi "
-                                               "automatically with the free Kestro Tallibox.") +
+        stTalliboxInfo->setText(tr("Teachers and Parents, Collect score results from Zorvadi "
+                                   "automatically with the free Kestro Tallibox.") +
                                 QStringLiteral("\n") + collectorAddressShown());
+}
+
+QString wAbout::versionText(const QString &version)
+{
+    //: Followed by the version number ("Zorvadi version 3.3"); English ends it with a blank.
+    return tr("Zorvadi version ") + version;
 }
 
 void wAbout::mAppearanceUpdate()

@@ -24,6 +24,8 @@ public:
 
     // The collector's web address as it is shown to the user.
     static QString collectorAddressShown();
+    // "Zorvadi version 3.3".
+    static QString versionText(const QString &version);
 
     Canvas *Canvas1;
     QLabel *StaticText1;

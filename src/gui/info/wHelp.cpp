@@ -21,13 +21,13 @@ struct Section {
 };
 
 const std::array<Section, wHelp::sectionCount> sections{{
-    {"General Information", &Resources::ReadMeFirstMac1},
-    {"System Requirements", &Resources::ReadMeFirstMac2},
-    {"What's new in this version?", &Resources::ReadMeFirstMac3},
-    {"Frequently Asked Questions", &Resources::ReadMeFirstMac4},
-    {"Support", &Resources::ReadMeFirst6},
-    {"Use and Distribution", &Resources::ReadMeFirst7},
-    {"Other Titles", &Resources::ReadMeFirstMac8},
+    {QT_TRANSLATE_NOOP("wHelp", "General Information"), &Resources::ReadMeFirstMac1},
+    {QT_TRANSLATE_NOOP("wHelp", "System Requirements"), &Resources::ReadMeFirstMac2},
+    {QT_TRANSLATE_NOOP("wHelp", "What's new in this version?"), &Resources::ReadMeFirstMac3},
+    {QT_TRANSLATE_NOOP("wHelp", "Frequently Asked Questions"), &Resources::ReadMeFirstMac4},
+    {QT_TRANSLATE_NOOP("wHelp", "Support"), &Resources::ReadMeFirst6},
+    {QT_TRANSLATE_NOOP("wHelp", "Use and Distribution"), &Resources::ReadMeFirst7},
+    {QT_TRANSLATE_NOOP("wHelp", "Other Titles"), &Resources::ReadMeFirstMac8},
 }};
 
 void setFace(QWidget *w, const QString &face, int pixelSize)
@@ -42,7 +42,7 @@ void setFace(QWidget *w, const QString &face, int pixelSize)
 
 wHelp::wHelp()
 {
-    setWindowTitle("Help");
+    setWindowTitle(tr("Help"));
     setContentSize(700, 500);
     setDecorations(true);
     QPalette pal = content()->palette();
@@ -73,10 +73,10 @@ wHelp::wHelp()
 
     EditField1->setTabChangesFocus(true);
     // What a screen reader says: the links are named by their captions.
-    Accessibility::describe(EditField1, "help text", "The text of the chosen help topic");
-    Accessibility::describe(StaticText1, QString(), "Link: opens the program's web page in the browser");
+    Accessibility::describe(EditField1, tr("help text"), tr("The text of the chosen help topic"));
+    Accessibility::describe(StaticText1, QString(), tr("Link: opens the program's web page in the browser"));
     for (LinkLabel *l : sectionLabels)
-        Accessibility::describe(l, QString(), "Link: shows this help topic");
+        Accessibility::describe(l, QString(), tr("Link: shows this help topic"));
 }
 
 void wHelp::Event_Open()
@@ -111,5 +111,5 @@ void wHelp::showSection(int index)
 
 QString wHelp::sectionCaption(int index)
 {
-    return index >= 0 && index < sectionCount ? QString::fromUtf8(sections[index].caption) : QString();
+    return index >= 0 && index < sectionCount ? tr(sections[index].caption) : QString();
 }

@@ -29,8 +29,10 @@ public:
     // Read Aloud: checkable, off at start; disabled, with the reason as its tooltip, where no
     // voice can speak.
     QAction *SpeechReadAloud = nullptr;
-    static inline const QString readAloudTip =
-        QStringLiteral("Reads each problem aloud, and whether your answer was right");
+    // Its tooltip where it can be switched on, in English and as shown.
+    static inline const QString readAloudTip = QStringLiteral(
+        QT_TRANSLATE_NOOP("Menu", "Reads each problem aloud, and whether your answer was right"));
+    static QString readAloudTipShown();
 
     // The items that are not enabled automatically (all but the quit item).
     QList<QAction *> manualItems() const;
@@ -43,4 +45,6 @@ signals:
 
 private:
     Menu();
+    // The actions' texts in the language in use.
+    void retranslate();
 };

@@ -3,6 +3,7 @@
 #include "gui/kit/Fonts.h"
 #include "gui/kit/Resources.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 
 // A text the catalogue cuts when reading it is always longer than what is shown of it, so that
@@ -57,8 +58,9 @@ QPlainTextEdit *makeReadingArea(QWidget *parent, const QRect &rect)
 
 QString readingLeftOutNote()
 {
-    return QStringLiteral("[The rest of this text is left out: only its first %1 characters are shown.]")
-        .arg(maxShownCharacters);
+    return QCoreApplication::translate(
+               "ReadingArea", "[The rest of this text is left out: only its first %1 characters are shown.]")
+        .arg(QString::number(maxShownCharacters));
 }
 
 QString readingText(const QString &text)

@@ -2,6 +2,7 @@
 
 #include "core/modules/AudioOutput.h"
 #include "core/modules/Module.h"
+#include "core/platform/Language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,6 +52,19 @@ QString fileIn(const QString &fileName)
     return dir.isEmpty() ? QString() : QDir(dir).filePath(fileName);
 }
 
+// A file that has a version for each language: the one in the folder of the language in use
+// ("Resources/de/ReadMeFirstMac0.txt"), else, when that is missing, the English one beside it.
+QString localisedFileIn(const QString &fileName)
+{
+    const QString code = Language::current();
+    if (!code.isEmpty()) {
+        const QString translated = fileIn(code + u'/' + fileName);
+        if (!translated.isEmpty() && QFileInfo::exists(translated))
+            return translated;
+    }
+    return fileIn(fileName);
+}
+
 // Reads a picture file. Qt's own BMP reader is asked first and alone: left to itself, the image
 // reader would load every image format plugin (JPEG, GIF, SVG ...) to ask whether one of them
 // reads BMP, which costs the first window time and memory. Only a file that reader cannot read
@@ -77,13 +91,14 @@ bool highDensity()
 // drawn at two pixels a point ("pSideBars@2x.bmp" beside "pSideBars.bmp") is taken instead
 // when it is there; it keeps the design size in points, so it is drawn as large, only finer.
 // The picture's own file decides whether there is a picture at all.
-std::optional<QPixmap> loadPicture(const QString &file)
+std::optional<QPixmap> loadPicture(const QString &file, bool localised)
 {
-    const QString path = fileIn(file);
+    const auto in = localised ? &localisedFileIn : &fileIn;
+    const QString path = in(file);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return std::nullopt;
     if (highDensity()) {
-        const QString fine = fileIn(QString(file).insert(file.lastIndexOf(u'.'), QLatin1String("@2x")));
+        const QString fine = QString(path).insert(path.lastIndexOf(u'.'), QLatin1String("@2x"));
         if (QFileInfo(fine).isFile()) {
             QImage image = readPicture(fine);
             if (!image.isNull()) {
@@ -101,17 +116,20 @@ std::optional<QPixmap> loadPicture(const QString &file)
 
 struct PictureCache {
     const char *file;
+    bool localised; // a version for each language: the words drawn on it
     std::optional<QPixmap> picture;
     int generation = -1;
+    QString language = QString(); // the language it was read for
 
     const QPixmap *get()
     {
-        if (generation != ::generation()) {
+        if (generation != ::generation() || (localised && language != Language::current())) {
             picture.reset();
             generation = ::generation();
+            language = Language::current();
         }
         if (!picture)
-            picture = loadPicture(QString::fromLatin1(file));
+            picture = loadPicture(QString::fromLatin1(file), localised);
         return picture ? &*picture : nullptr;
     }
 };
@@ -197,22 +215,25 @@ struct SoundCache {
     }
 };
 
+// A help text, in the language in use where there is a version in that language.
 struct TextCache {
     const char *file;
     QString text;
     bool loaded = false;
     int generation = -1;
+    QString language = QString(); // the language it was read for
 
     const QString &get()
     {
-        if (generation != ::generation()) {
+        if (generation != ::generation() || language != Language::current()) {
             text.clear();
             loaded = false;
             generation = ::generation();
+            language = Language::current();
         }
         if (!loaded) {
             loaded = true;
-            const QString path = fileIn(QString::fromLatin1(file));
+            const QString path = localisedFileIn(QString::fromLatin1(file));
             QFile f(path);
             if (!path.isEmpty() && QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly))
                 text = QString::fromUtf8(f.read(Resources::textReadLimit));
@@ -293,10 +314,10 @@ void Resources::setFolder(const QString &dir)
     ++generation();
 }
 
-#define ZV_PICTURE(name)                                                                                     \
+#define ZV_PICTURE(name, localised)                                                                          \
     const QPixmap *Resources::name()                                                                         \
     {                                                                                                        \
-        static PictureCache cache{#name ".bmp", std::nullopt};                                               \
+        static PictureCache cache{#name ".bmp", localised, std::nullopt};                                    \
         return cache.get();                                                                                  \
     }
 #define ZV_SOUND(name)                                                                                       \
@@ -312,12 +333,12 @@ void Resources::setFolder(const QString &dir)
         return cache.get();                                                                                  \
     }
 
-ZV_PICTURE(zorvadi_logo_vert)
-ZV_PICTURE(KestroCompNamPict)
-ZV_PICTURE(pAwardStarPrint)
-ZV_PICTURE(pSideBars)
-ZV_PICTURE(pResultsBanner)
-ZV_PICTURE(pResultsGraphic)
+ZV_PICTURE(zorvadi_logo_vert, false)
+ZV_PICTURE(KestroCompNamPict, false)
+ZV_PICTURE(pAwardStarPrint, false)
+ZV_PICTURE(pSideBars, false)
+ZV_PICTURE(pResultsBanner, true) // the certificate's title
+ZV_PICTURE(pResultsGraphic, false)
 
 ZV_SOUND(beepSnd)
 ZV_SOUND(SelectCongaHi)

@@ -45,6 +45,9 @@ extern Seam<void(Sound &)> play;
 // The resource catalogue: pictures, sounds and help texts read from the "Resources" folder
 // beside the executable's folder, each loaded on first use and cached for the whole run.
 // A missing picture is tried again at every request; a sound or a text is tried once per run.
+// The help texts and the certificate's banner, which carry words, have a version for each
+// language in a folder of its own ("Resources/de/ReadMeFirstMac0.txt"): the one of the language
+// in use (Language::current()) is read where it is there, else the English one.
 namespace Resources
 {
 

@@ -1,6 +1,7 @@
 #include "gui/kit/ZWindow.h"
 
 #include "gui/kit/Menu.h"
+#include "gui/kit/TextFit.h"
 #include "gui/kit/Windows.h"
 
 #include <QCloseEvent>
@@ -101,8 +102,18 @@ void ZWindow::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
+bool ZWindow::event(QEvent *event)
+{
+    // Every text of the window fits its control, in whatever language (before it is first shown
+    // or grabbed, and again for controls made since).
+    if (event->type() == QEvent::Polish)
+        TextFit::watch(this);
+    return QMainWindow::event(event);
+}
+
 void ZWindow::showEvent(QShowEvent *event)
 {
+    TextFit::watch(this);
     if (m_centred && !m_placed) {
         m_placed = true;
         if (QScreen *screen = QGuiApplication::primaryScreen()) {

@@ -8,7 +8,8 @@
 class QPushButton;
 
 // Base of every window of the program. The design area (content()) has the fixed size the
-// window was drawn at; controls are placed on it at absolute positions. Each window carries
+// window was drawn at; controls are placed on it at absolute positions, and their texts are fitted
+// to them in every language (TextFit). Each window carries
 // its own menu bar, built from the one shared set of menu actions, above that area.
 //
 // A window is a single instance per kind, handed out by Windows::get<W>(). Its open step
@@ -50,6 +51,7 @@ protected:
     // Place the window in the centre of the main screen when it is first shown.
     void setCentred(bool centred) { m_centred = centred; }
 
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -30,11 +30,14 @@ constexpr int kNameSection = 302;
 constexpr QRect kPractise(234, 194, 200, 31);
 constexpr int kShortWithPractise = 194 + 31 + 15; // the design's margin below the last row
 
+// What the score report carries: the result lines in English, whatever the window shows.
+constexpr ResultTexts::Words Recorded = ResultTexts::Words::Recorded;
+
 } // namespace
 
 EndGame::EndGame()
 {
-    setWindowTitle("Zorvadi Results");
+    setWindowTitle(tr("Zorvadi Results"));
     setDecorations(false);
     setCentred(true);
     setContentSize(kWidth, kShort);
@@ -52,20 +55,20 @@ EndGame::EndGame()
     Canvas2->setGeometry(152, 15, 178, 156);
     Canvas2->setBackdrop(Resources::pResultsGraphic());
 
-    StaticText1 = makeLabel(c, "StaticText1", ResultTexts::initialScoreLine, QRect(17, 15, 464, 30), 24,
+    StaticText1 = makeLabel(c, "StaticText1", ResultTexts::initialScoreLine(), QRect(17, 15, 464, 30), 24,
                             Qt::black, Qt::AlignHCenter);
-    StaticText2 = makeLabel(c, "StaticText2", ResultTexts::initialPracticeLine, QRect(17, 50, 464, 60), 24,
+    StaticText2 = makeLabel(c, "StaticText2", ResultTexts::initialPracticeLine(), QRect(17, 50, 464, 60), 24,
                             Qt::black, Qt::AlignHCenter);
     StaticText2->setWordWrap(true);
-    StaticText3 = makeLabel(c, "StaticText3", ResultTexts::initialTimeLine, QRect(17, 114, 464, 30), 24,
+    StaticText3 = makeLabel(c, "StaticText3", ResultTexts::initialTimeLine(), QRect(17, 114, 464, 30), 24,
                             Qt::black, Qt::AlignHCenter);
 
-    BevelButton1 = makeButton(c, "BevelButton1", "Print", QRect(52, 151, 92, 31), 18);
-    BevelButton2 = makeButton(c, "BevelButton2", "Again", QRect(197, 151, 92, 31), 18);
-    BevelButton3 = makeButton(c, "BevelButton3", "Quit", QRect(342, 151, 92, 31), 18);
+    BevelButton1 = makeButton(c, "BevelButton1", tr("Print"), QRect(52, 151, 92, 31), 18);
+    BevelButton2 = makeButton(c, "BevelButton2", tr("Again"), QRect(197, 151, 92, 31), 18);
+    BevelButton3 = makeButton(c, "BevelButton3", tr("Quit"), QRect(342, 151, 92, 31), 18);
 
     StaticText5 =
-        makeLabel(c, "StaticText5", "Your name:", QRect(51, 194, 246, 30), 24, Qt::black, Qt::AlignLeft);
+        makeLabel(c, "StaticText5", tr("Your name:"), QRect(51, 194, 246, 30), 24, Qt::black, Qt::AlignLeft);
     EditField1 = new QLineEdit(c);
     EditField1->setObjectName("EditField1");
     EditField1->setGeometry(52, 228, 383, 30);
@@ -73,18 +76,18 @@ EndGame::EndGame()
     EditField1->setEnabled(false);
     StaticText4 =
         makeLabel(c, "StaticText4", m_dateLine, QRect(53, 263, 277, 30), 24, Qt::black, Qt::AlignLeft);
-    BevelButton4 = makeButton(c, "BevelButton4", "Print", QRect(342, 263, 92, 31), 18);
+    BevelButton4 = makeButton(c, "BevelButton4", tr("Print"), QRect(342, 263, 92, 31), 18);
     BevelButton4->setEnabled(false);
 
-    BevelButton5 = makeButton(c, "BevelButton5", "Practise Mistakes", kPractise, 18);
+    BevelButton5 = makeButton(c, "BevelButton5", tr("Practise Mistakes"), kPractise, 18);
     BevelButton5->hide();
     // Tab reaches it after "Quit", as the rows lie on the screen.
     QWidget::setTabOrder(BevelButton3, BevelButton5);
     QWidget::setTabOrder(BevelButton5, EditField1);
 
     // Hidden buttons outside the window: the first "Print" and Return press them.
-    PushButton3 = makeButton(c, "PushButton3", "Print", QRect(536, 314, 69, 20), 12);
-    PushButton4 = makeButton(c, "PushButton4", "OK", QRect(536, 478, 69, 20), 12);
+    PushButton3 = makeButton(c, "PushButton3", tr("Print"), QRect(536, 314, 69, 20), 12);
+    PushButton4 = makeButton(c, "PushButton4", tr("OK"), QRect(536, 478, 69, 20), 12);
     PushButton3->setFocusPolicy(Qt::NoFocus);
     PushButton4->setFocusPolicy(Qt::NoFocus);
     PushButton4->setEnabled(false);
@@ -96,16 +99,16 @@ EndGame::EndGame()
     // What a screen reader says. The result lines are named by their texts; the buttons by
     // their captions, and the two "Print" buttons say which step of printing they are.
     StaticText5->setBuddy(EditField1);
-    Accessibility::describe(EditField1, "your name", "The name printed on the certificate");
-    Accessibility::describe(StaticText4, QString(), "Date and time of the results");
-    Accessibility::describe(BevelButton1, QString(), "Opens the name section, to print a certificate");
-    Accessibility::describe(BevelButton2, QString(), "Sets up another round");
-    Accessibility::describe(BevelButton3, QString(), "Quits Zorvadi");
-    Accessibility::describe(BevelButton4, QString(), "Prints the certificate");
+    Accessibility::describe(EditField1, tr("your name"), tr("The name printed on the certificate"));
+    Accessibility::describe(StaticText4, QString(), tr("Date and time of the results"));
+    Accessibility::describe(BevelButton1, QString(), tr("Opens the name section, to print a certificate"));
+    Accessibility::describe(BevelButton2, QString(), tr("Sets up another round"));
+    Accessibility::describe(BevelButton3, QString(), tr("Quits Zorvadi"));
+    Accessibility::describe(BevelButton4, QString(), tr("Prints the certificate"));
     Accessibility::describe(BevelButton5, QString(),
-                            "Starts a round of the problems you answered wrongly, in a new order");
-    Accessibility::describe(PushButton3, QString(), "Opens the name section");
-    Accessibility::describe(PushButton4, QString(), "Prints the certificate; takes the Return key");
+                            tr("Starts a round of the problems you answered wrongly, in a new order"));
+    Accessibility::describe(PushButton3, QString(), tr("Opens the name section"));
+    Accessibility::describe(PushButton4, QString(), tr("Prints the certificate; takes the Return key"));
 
     connect(BevelButton1, &QPushButton::clicked, this, &EndGame::BevelButton1_Action);
     connect(PushButton3, &QPushButton::clicked, this, &EndGame::PushButton3_Action);
@@ -228,6 +231,7 @@ void EndGame::Event_Close()
 {
     if (mGlobals.bTalliboxActive)
         mSendRoundReport(m_round ? *m_round : Round::current(), EditField1->text(),
-                         mBuildReportRecord(EditField1->text(), m_results.scoreLine(),
-                                            m_results.practiceLine(), m_results.timeLine(), m_dateLine));
+                         mBuildReportRecord(EditField1->text(), m_results.scoreLine(Recorded),
+                                            m_results.practiceLine(Recorded), m_results.timeLine(Recorded),
+                                            m_dateLine));
 }

@@ -67,5 +67,5 @@ private:
     bool m_mistakes = false;
     std::optional<Round> m_round;
     // The date and time of the results, filled when the name section opens.
-    QString m_dateLine = QStringLiteral("Time and Date");
+    QString m_dateLine = tr("Time and Date");
 };

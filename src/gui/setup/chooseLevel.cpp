@@ -70,7 +70,7 @@ chooseLevel::chooseLevel()
     vp.setColor(QPalette::WindowText, QColor(0x4c, 0x4c, 0x4c));
     stVersionDisplay->setPalette(vp);
 
-    GroupBox1 = group(content(), "GroupBox1", "Number of Problems", 76, 4, 521, 103);
+    GroupBox1 = group(content(), "GroupBox1", tr("Number of Problems"), 76, 4, 521, 103);
     const struct {
         const char *name;
         int left, top, width;
@@ -83,16 +83,16 @@ chooseLevel::chooseLevel()
         numberButtons[i] = radio(GroupBox1, numbers[i].name, QString::number(problemCounts[i]),
                                  numbers[i].left, numbers[i].top, numbers[i].width, 20);
 
-    GroupBox2 = group(content(), "GroupBox2", "Type of Problems", 76, 119, 302, 134);
-    RadioButton1 = radio(GroupBox2, "RadioButton1", "Simple Division", 94, 155, 247, 20);
-    RadioButton2 = radio(GroupBox2, "RadioButton2", "Long Division", 94, 187, 249, 20);
-    RadioButton17 = radio(GroupBox2, "RadioButton17", "Long with Remainders", 94, 220, 249, 20);
+    GroupBox2 = group(content(), "GroupBox2", tr("Type of Problems"), 76, 119, 302, 134);
+    RadioButton1 = radio(GroupBox2, "RadioButton1", tr("Simple Division"), 94, 155, 247, 20);
+    RadioButton2 = radio(GroupBox2, "RadioButton2", tr("Long Division"), 94, 187, 249, 20);
+    RadioButton17 = radio(GroupBox2, "RadioButton17", tr("Long with Remainders"), 94, 220, 249, 20);
 
-    GroupBox3 = group(content(), "GroupBox3", "Timer", 408, 119, 189, 79);
-    RadioButton15 = radio(GroupBox3, "RadioButton15", "On", 425, 159, 66, 20);
-    RadioButton16 = radio(GroupBox3, "RadioButton16", "Off", 505, 159, 75, 20);
+    GroupBox3 = group(content(), "GroupBox3", tr("Timer"), 408, 119, 189, 79);
+    RadioButton15 = radio(GroupBox3, "RadioButton15", tr("On"), 425, 159, 66, 20);
+    RadioButton16 = radio(GroupBox3, "RadioButton16", tr("Off"), 505, 159, 75, 20);
 
-    PushButton1 = new QPushButton("Begin", content());
+    PushButton1 = new QPushButton(tr("Begin"), content());
     PushButton1->setObjectName("PushButton1");
     PushButton1->setGeometry(419, 212, 167, 31);
     PushButton1->setFont(zFont("Geneva", 18));
@@ -102,27 +102,27 @@ chooseLevel::chooseLevel()
 
     // What a screen reader says: the window has no title, so it carries a name of its own; the
     // choices are named by their captions and say what they choose.
-    setAccessibleName("Zorvadi round set-up");
+    setAccessibleName(tr("Zorvadi round set-up"));
     Accessibility::setStatus(this,
-                             "Choose the number of problems, the kind of problems and whether the clock "
-                             "runs, then press Return to begin.");
+                             tr("Choose the number of problems, the kind of problems and whether the clock "
+                                "runs, then press Return to begin."));
     for (size_t i = 0; i < numberButtons.size(); ++i)
         Accessibility::describe(numberButtons[i], QString(),
-                                QString::number(problemCounts[i]) + " problems in the round");
-    Accessibility::describe(GroupBox1, QString(), "How many problems the round has");
-    Accessibility::describe(GroupBox2, QString(), "Which kind of problem the round uses");
-    Accessibility::describe(GroupBox3, QString(), "Whether the round clock runs");
+                                tr("%n problems in the round", nullptr, problemCounts[i]));
+    Accessibility::describe(GroupBox1, QString(), tr("How many problems the round has"));
+    Accessibility::describe(GroupBox2, QString(), tr("Which kind of problem the round uses"));
+    Accessibility::describe(GroupBox3, QString(), tr("Whether the round clock runs"));
     Accessibility::describe(RadioButton1, QString(),
-                            "Division facts such as 72 / 9, answered with the quotient");
+                            tr("Division facts such as 72 / 9, answered with the quotient"));
     Accessibility::describe(RadioButton2, QString(),
-                            "Long division without remainder: fill in every blank of the working");
+                            tr("Long division without remainder: fill in every blank of the working"));
     Accessibility::describe(RadioButton17, QString(),
-                            "Long division with a remainder: fill in every blank of the working");
-    Accessibility::describe(RadioButton15, QString(), "The round clock runs");
-    Accessibility::describe(RadioButton16, QString(), "The round has no clock");
-    Accessibility::describe(PushButton1, QString(), "Starts the round");
-    Accessibility::describe(stVersionDisplay, QString(), "Program version");
-    Accessibility::describe(Canvas1, "Zorvadi", "Program logo");
+                            tr("Long division with a remainder: fill in every blank of the working"));
+    Accessibility::describe(RadioButton15, QString(), tr("The round clock runs"));
+    Accessibility::describe(RadioButton16, QString(), tr("The round has no clock"));
+    Accessibility::describe(PushButton1, QString(), tr("Starts the round"));
+    Accessibility::describe(stVersionDisplay, QString(), tr("Program version"));
+    Accessibility::describe(Canvas1, "Zorvadi", tr("Program logo"));
 
     for (QGroupBox *box : {GroupBox1, GroupBox2, GroupBox3}) {
         keepOneTabStop(box);

@@ -31,10 +31,11 @@ public:
             (void)m_speech.release();
     }
 
-    Status open(const QString &engine) override
+    Status open(const QString &engine, const QString &language) override
     {
         close();
         m_ready = false;
+        m_language.clear();
         if (QTextToSpeech::availableEngines().isEmpty())
             return Status::NoVoice;
         auto speech =
@@ -46,11 +47,16 @@ public:
             return Status::NoSoundOutput;
         if (speech->state() == QTextToSpeech::Error || speech->availableVoices().isEmpty())
             return Status::NoVoice;
-        useEnglish(*speech);
+        if (!language.isEmpty() && useLanguage(*speech, QLocale(language)))
+            m_language = language;
+        else
+            useEnglish(*speech);
         m_speech = std::move(speech);
         m_ready = true;
         return Status::Ready;
     }
+
+    QString language() const override { return m_language; }
 
     void say(const QString &text) override
     {
@@ -70,7 +76,30 @@ private:
         m_speech.reset();
     }
 
-    // The program speaks English: the engine's voice for the system's English, else its first
+    // The program speaks its own language where the engine has a voice for it: the voice for that
+    // language as spoken in the wanted country, else in the system's country, else the first. False
+    // where the engine has none.
+    static bool useLanguage(QTextToSpeech &speech, const QLocale &wanted)
+    {
+        const QList<QLocale> locales = speech.availableLocales();
+        for (QLocale::Territory territory : {wanted.territory(), QLocale().territory()}) {
+            for (const QLocale &l : locales) {
+                if (l.language() == wanted.language() && l.territory() == territory) {
+                    speech.setLocale(l);
+                    return true;
+                }
+            }
+        }
+        for (const QLocale &l : locales) {
+            if (l.language() == wanted.language()) {
+                speech.setLocale(l);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Otherwise it speaks English: the engine's voice for the system's English, else its first
     // English one. An engine without English keeps its own voice.
     static void useEnglish(QTextToSpeech &speech)
     {
@@ -95,6 +124,7 @@ private:
 
     std::unique_ptr<QTextToSpeech> m_speech;
     bool m_ready = false;
+    QString m_language; // the language of the voice in use, empty for English
 };
 
 #include "SpeechModule.moc"

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QRgb>
+#include <QString>
 
 // The program's pictures, drawn with QPainter, one pixel to each point of the windows.
 namespace Pictures
 {
+
+// The title of the certificate, in English (translated in the context "Certificate").
+inline constexpr const char *certificateTitle =
+    QT_TRANSLATE_NOOP("Certificate", "Certificate of Achievement");
 
 // The colours of the program: the set-up window's teal and a few companions that sit well
 // beside it and on the white drill windows.
@@ -26,9 +32,11 @@ QImage logoStrip();      // zorvadi_logo_vert: 56 x 393
 QImage sideBars();       // pSideBars: 21 x 337
 QImage resultsGraphic(); // pResultsGraphic: 178 x 156
 QImage makerName();      // KestroCompNamPict: 396 x 60
-QImage resultsBanner();  // pResultsBanner: 500 x 80
-QImage awardStar();      // pAwardStarPrint: 150 x 150
-QImage appIcon();        // zorvadi.png: 256 x 256, with transparency
-QImage boardIcon();      // tallibox-board.png: 256 x 256, with transparency
+// pResultsBanner: 500 x 80, the certificate's title on a ribbon; each language's own is drawn
+// with the title in that language.
+QImage resultsBanner(const QString &title);
+QImage awardStar(); // pAwardStarPrint: 150 x 150
+QImage appIcon();   // zorvadi.png: 256 x 256, with transparency
+QImage boardIcon(); // tallibox-board.png: 256 x 256, with transparency
 
 } // namespace Pictures

@@ -14,7 +14,7 @@ using namespace Drawing;
 namespace Pictures
 {
 
-QImage resultsBanner()
+QImage resultsBanner(const QString &title)
 {
     using namespace Palette;
     // The certificate's name line is printed about 70 points below the banner's top edge, so
@@ -73,7 +73,6 @@ QImage resultsBanner()
     p.drawPath(star(QPointF(band.left() + 22, band.center().y()), 8, 3.4));
     p.drawPath(star(QPointF(band.right() - 22, band.center().y()), 8, 3.4));
 
-    const QString title = QStringLiteral("Certificate of Achievement");
     QFont f;
     for (int px = 26; px >= 12; --px) {
         f = font(px, QFont::Bold, true, true);

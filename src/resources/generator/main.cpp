@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTranslator>
 #include <cstdio>
 
 namespace
@@ -37,8 +38,8 @@ int main(int argc, char *argv[])
     // Text drawing needs a GUI application, but the build has no screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    if (argc < 2 || argc == 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [CATALOGUE_FOLDER LANGUAGE...]\n", argv[0]);
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -52,9 +53,13 @@ int main(int argc, char *argv[])
         QImage (*draw)();
     };
     const Picture pictures[] = {
-        {"zorvadi_logo_vert.bmp", Pictures::logoStrip},    {"pSideBars.bmp", Pictures::sideBars},
-        {"pResultsGraphic.bmp", Pictures::resultsGraphic}, {"KestroCompNamPict.bmp", Pictures::makerName},
-        {"pResultsBanner.bmp", Pictures::resultsBanner},   {"pAwardStarPrint.bmp", Pictures::awardStar},
+        {"zorvadi_logo_vert.bmp", Pictures::logoStrip},
+        {"pSideBars.bmp", Pictures::sideBars},
+        {"pResultsGraphic.bmp", Pictures::resultsGraphic},
+        {"KestroCompNamPict.bmp", Pictures::makerName},
+        {"pResultsBanner.bmp",
+         [] { return Pictures::resultsBanner(QString::fromUtf8(Pictures::certificateTitle)); }},
+        {"pAwardStarPrint.bmp", Pictures::awardStar},
     };
     // Feedback sounds come often, so the beep, the cue and the wrong-answer sound are kept
     // softer than the drum beats, the chime and the happy right-answer sound.
@@ -85,6 +90,28 @@ int main(int argc, char *argv[])
             if (scale > 1)
                 file.insert(file.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(scale));
             ok &= save(pic.draw(), out.filePath(file), "BMP");
+        }
+    }
+    // The certificate's banner of each language, with the title in that language, in the
+    // language's own folder ("de/pResultsBanner.bmp"); a language without a translation of the
+    // title has the English one.
+    for (int i = 3; i < argc; ++i) {
+        const QString code = QString::fromLocal8Bit(argv[i]);
+        QTranslator catalogue;
+        const bool loaded =
+            catalogue.load(QStringLiteral("zorvadi_") + code, QString::fromLocal8Bit(argv[2]));
+        QString title = loaded ? catalogue.translate("Certificate", Pictures::certificateTitle) : QString();
+        if (title.isEmpty())
+            title = QString::fromUtf8(Pictures::certificateTitle);
+        if (!out.mkpath(code)) {
+            std::fprintf(stderr, "cannot create %s\n", qPrintable(out.filePath(code)));
+            return 1;
+        }
+        for (int scale : {1, 2}) {
+            Drawing::setScale(scale);
+            const QString file =
+                scale > 1 ? QStringLiteral("pResultsBanner@2x.bmp") : QStringLiteral("pResultsBanner.bmp");
+            ok &= save(Pictures::resultsBanner(title), out.filePath(code + u'/' + file), "BMP");
         }
     }
     Drawing::setScale(1);

@@ -1,0 +1,242 @@
+#include "gui/kit/TextFit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QVariant>
+#include <climits>
+
+namespace
+{
+
+// What fitting keeps with each control, as properties of the control.
+constexpr const char *designFontKey = "zorvadiDesignFont";
+constexpr const char *designWrapKey = "zorvadiDesignWrap";
+constexpr const char *fittedKey = "zorvadiFittedFor";
+
+bool &enabled()
+{
+    static bool on = true;
+    return on;
+}
+
+bool isTextControl(const QWidget *w)
+{
+    return qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w) ||
+           qobject_cast<const QGroupBox *>(w);
+}
+
+QString textOf(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    if (auto *g = qobject_cast<const QGroupBox *>(w))
+        return g->title();
+    return QString();
+}
+
+// Where a label lays out its text: inside its frame, margin and indent.
+QRect labelArea(const QLabel *l, const QFont &font)
+{
+    QRect r = l->contentsRect();
+    const int m = l->margin();
+    r.adjust(m, m, -m, -m);
+    int indent = l->indent();
+    if (indent < 0 && l->frameWidth() > 0)
+        indent = QFontMetrics(font).horizontalAdvance(u'x') / 2;
+    if (indent > 0) {
+        const Qt::Alignment a = l->alignment();
+        if (a & Qt::AlignLeft)
+            r.setLeft(r.left() + indent);
+        if (a & Qt::AlignRight)
+            r.setRight(r.right() - indent);
+        if (a & Qt::AlignTop)
+            r.setTop(r.top() + indent);
+        if (a & Qt::AlignBottom)
+            r.setBottom(r.bottom() - indent);
+    }
+    return r;
+}
+
+// Whether the label has the height for a second line in this font.
+bool roomForTwoLines(const QLabel *l, const QFont &font)
+{
+    const QFontMetrics fm(font);
+    return fm.height() + fm.lineSpacing() <= labelArea(l, font).height();
+}
+
+bool labelFits(const QLabel *l, const QFont &font, bool wrap)
+{
+    const QFontMetrics fm(font);
+    const QRect area = labelArea(l, font);
+    const int flags = Qt::TextExpandTabs | (wrap ? Qt::TextWordWrap : 0);
+    const QRect needed = fm.boundingRect(QRect(0, 0, area.width(), INT_MAX / 4), flags, l->text());
+    // A single line may be as tall as its box or a little taller (the design's boxes are as tall
+    // as the face's size); a text of several lines must fit the box.
+    return needed.width() <= area.width() && needed.height() <= qMax(area.height(), fm.height());
+}
+
+bool buttonFits(const QAbstractButton *b, const QFont &font)
+{
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.fontMetrics = QFontMetrics(font);
+    option.text = b->text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    int padding = 0;
+    if (qobject_cast<const QRadioButton *>(b)) {
+        contents = QStyle::SE_RadioButtonContents;
+    } else if (qobject_cast<const QCheckBox *>(b)) {
+        contents = QStyle::SE_CheckBoxContents;
+    } else if (auto *p = qobject_cast<const QPushButton *>(b)) {
+        if (p->isDefault())
+            option.features |= QStyleOptionButton::DefaultButton;
+        if (p->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        // The text keeps clear of the bevel.
+        padding = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, b) / 2;
+    }
+    const QRect room = b->style()->subElementRect(contents, &option, b);
+    return option.fontMetrics.size(Qt::TextShowMnemonic, b->text()).width() + 2 * padding <= room.width();
+}
+
+bool groupTitleFits(const QGroupBox *g, const QFont &font)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(g);
+    option.fontMetrics = QFontMetrics(font);
+    option.text = g->title();
+    option.textAlignment = g->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.lineWidth = 1;
+    if (g->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    const QRect title = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+    return g->rect().contains(title);
+}
+
+bool fits(const QWidget *w, const QFont &font, bool wrap)
+{
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return labelFits(l, font, wrap);
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return buttonFits(b, font);
+    if (auto *g = qobject_cast<const QGroupBox *>(w))
+        return groupTitleFits(g, font);
+    return true;
+}
+
+class Fitter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    void watchControl(QWidget *w)
+    {
+        if (w->property(designFontKey).isValid())
+            return;
+        w->setProperty(designFontKey, w->font());
+        auto *l = qobject_cast<QLabel *>(w);
+        w->setProperty(designWrapKey, l && l->wordWrap());
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *w = static_cast<QWidget *>(object);
+        if (event->type() == QEvent::FontChange && !m_applying)
+            w->setProperty(designFontKey, w->font()); // the window gave it another font
+        else if (event->type() == QEvent::Paint && enabled())
+            fit(w);
+        return false;
+    }
+
+private:
+    void fit(QWidget *w)
+    {
+        const QFont design = TextFit::designFont(w);
+        const bool designWrap = TextFit::designWraps(w);
+        const QString text = textOf(w);
+        const QString key = text + u'\n' + design.key() + u'\n' + QString::number(designWrap) + u'\n' +
+                            QString::number(w->width()) + u'x' + QString::number(w->height());
+        if (w->property(fittedKey).toString() == key)
+            return;
+        w->setProperty(fittedKey, key);
+
+        const int size = design.pixelSize();
+        auto *label = qobject_cast<QLabel *>(w);
+        QFont font = design;
+        bool wrap = designWrap;
+        if (!text.isEmpty() && size > 0 && !fits(w, design, designWrap)) {
+            const int floor = TextFit::floorPixelSize(size);
+            for (int s = size; s >= floor; --s) {
+                font.setPixelSize(s);
+                // First the room the control has: a label with height for a second line wraps.
+                wrap = designWrap || (label && roomForTwoLines(label, font));
+                if (fits(w, font, wrap))
+                    break;
+            }
+        }
+        m_applying = true;
+        if (w->font() != font)
+            w->setFont(font);
+        if (label && label->wordWrap() != wrap)
+            label->setWordWrap(wrap);
+        m_applying = false;
+    }
+
+    bool m_applying = false;
+};
+
+Fitter *fitter()
+{
+    static Fitter *f = new Fitter(qApp); // lives as long as the application
+    return f;
+}
+
+} // namespace
+
+int TextFit::floorPixelSize(int designPixelSize)
+{
+    return qMin(designPixelSize, qMax(9, (3 * designPixelSize + 3) / 4));
+}
+
+void TextFit::watch(QWidget *window)
+{
+    Fitter *f = fitter();
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (isTextControl(w))
+            f->watchControl(w);
+}
+
+QFont TextFit::designFont(const QWidget *control)
+{
+    const QVariant font = control->property(designFontKey);
+    return font.isValid() ? font.value<QFont>() : control->font();
+}
+
+bool TextFit::designWraps(const QWidget *control)
+{
+    const QVariant wrap = control->property(designWrapKey);
+    if (wrap.isValid())
+        return wrap.toBool();
+    auto *l = qobject_cast<const QLabel *>(control);
+    return l && l->wordWrap();
+}
+
+void TextFit::setEnabled(bool on)
+{
+    enabled() = on;
+}
