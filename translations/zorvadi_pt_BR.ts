@@ -6,191 +6,191 @@
     <message>
         <source>This version of this program requires Mac OS X 10.7 or higher.  Please visit the program home page at %1 for information about other versions of this program.</source>
         <extracomment>%1 is the program&apos;s web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esta versão deste programa requer o Mac OS X 10.7 ou mais recente.  Visite a página do programa em %1 para saber mais sobre outras versões deste programa.</translation>
     </message>
 </context>
 <context>
     <name>Certificate</name>
     <message>
         <source>Certificate of Achievement</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificado de Mérito</translation>
     </message>
 </context>
 <context>
     <name>Collector</name>
     <message>
         <source>cannot listen on port %1 (%2); another program may hold it without sharing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível escutar na porta %1 (%2); outro programa pode estar usando-a sem compartilhá-la.</translation>
     </message>
     <message>
         <source>cannot join the group&apos;s network address %1 (%2); is this computer on a network?</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível entrar no endereço de rede do grupo %1 (%2); este computador está em uma rede?</translation>
     </message>
     <message>
         <source>network error (%1); still listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>erro de rede (%1); a escuta continua.</translation>
     </message>
 </context>
 <context>
     <name>CsvFile</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>uma pasta</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>um FIFO</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>um socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>um dispositivo</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>é %1, não um arquivo comum</translation>
     </message>
     <message>
         <source>another tallibox already writes to it</source>
-        <translation type="unfinished"></translation>
+        <translation>outro tallibox já grava nele</translation>
     </message>
 </context>
 <context>
     <name>DrillWindow</name>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos: %1</translation>
     </message>
     <message>
         <source>Total Questions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de questões: %1</translation>
     </message>
     <message>
         <source>Questions Remaining: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questões restantes: %1</translation>
     </message>
     <message>
         <source>%1 divided by %2</source>
         <extracomment>What a screen reader says for a problem: &quot;72 divided by 9&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dividido por %2</translation>
     </message>
 </context>
 <context>
     <name>EndGame</name>
     <message>
         <source>Zorvadi Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados do Zorvadi</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Again</source>
-        <translation type="unfinished"></translation>
+        <translation>De novo</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu nome:</translation>
     </message>
     <message>
         <source>Practise Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Praticar erros</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>your name</source>
-        <translation type="unfinished"></translation>
+        <translation>seu nome</translation>
     </message>
     <message>
         <source>The name printed on the certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome impresso no certificado</translation>
     </message>
     <message>
         <source>Date and time of the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora dos resultados</translation>
     </message>
     <message>
         <source>Opens the name section, to print a certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a parte do nome, para imprimir um certificado</translation>
     </message>
     <message>
         <source>Sets up another round</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara outra rodada</translation>
     </message>
     <message>
         <source>Quits Zorvadi</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha o Zorvadi</translation>
     </message>
     <message>
         <source>Prints the certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime o certificado</translation>
     </message>
     <message>
         <source>Starts a round of the problems you answered wrongly, in a new order</source>
-        <translation type="unfinished"></translation>
+        <translation>Começa uma rodada com as contas que você errou, em outra ordem</translation>
     </message>
     <message>
         <source>Opens the name section</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a parte do nome</translation>
     </message>
     <message>
         <source>Prints the certificate; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime o certificado; atalho: tecla Enter</translation>
     </message>
     <message>
         <source>Time and Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora e data</translation>
     </message>
 </context>
 <context>
     <name>Intake</name>
     <message>
         <source>private round reports (command 511) arrive, the first from %1, and this collector cannot read them: it has no class passphrase. Give it the key file with the passphrase on line 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>estão chegando relatórios privados de rodada (comando 511), o primeiro de %1, e este coletor não consegue lê-los: ele não tem a frase-senha da turma. Forneça a ele o arquivo de chave com a frase-senha na linha 3.</translation>
     </message>
     <message numerus="yes">
         <source>%n reports wait to be stored; more are lost, and counted, until storing works again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n relatório aguarda para ser armazenado; os próximos são perdidos, e contados, até o armazenamento voltar a funcionar.</numerusform>
+            <numerusform>%n relatórios aguardam para ser armazenados; os próximos são perdidos, e contados, até o armazenamento voltar a funcionar.</numerusform>
         </translation>
     </message>
     <message>
         <source>cannot store reports in %1: %2. They wait in memory (at most %3) and are tried again every %4 seconds and with the next report.</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível armazenar relatórios em %1: %2. Eles aguardam na memória (no máximo %3) e são tentados de novo a cada %4 segundos e a cada novo relatório.</translation>
     </message>
     <message>
         <source>reports are stored again; none was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>os relatórios voltaram a ser armazenados; nenhum foi perdido.</translation>
     </message>
     <message numerus="yes">
         <source>reports are stored again; %n were lost while they could not be.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>os relatórios voltaram a ser armazenados; %n foi perdido enquanto não era possível armazená-los.</numerusform>
+            <numerusform>os relatórios voltaram a ser armazenados; %n foram perdidos enquanto não era possível armazená-los.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>dropped %n private round report(s) that could not be opened or read (the last: %2); %3 since the start.</source>
         <extracomment>%n reports dropped since the last note; %2 why the last was dropped and where it came from; %3 how many since tallibox started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>descartado %n relatório privado de rodada que não pôde ser aberto ou lido (o último: %2); %3 desde o início.</numerusform>
+            <numerusform>descartados %n relatórios privados de rodada que não puderam ser abertos ou lidos (o último: %2); %3 desde o início.</numerusform>
         </translation>
     </message>
 </context>
@@ -198,271 +198,271 @@
     <name>LongDivisionWindow</name>
     <message>
         <source>quotient, tens digit</source>
-        <translation type="unfinished"></translation>
+        <translation>quociente, algarismo das dezenas</translation>
     </message>
     <message>
         <source>The tens digit of the quotient, above the dividend&apos;s tens digit</source>
-        <translation type="unfinished"></translation>
+        <translation>O algarismo das dezenas do quociente, acima do algarismo das dezenas do dividendo</translation>
     </message>
     <message>
         <source>quotient, ones digit</source>
-        <translation type="unfinished"></translation>
+        <translation>quociente, algarismo das unidades</translation>
     </message>
     <message>
         <source>The ones digit of the quotient, above the dividend&apos;s ones digit</source>
-        <translation type="unfinished"></translation>
+        <translation>O algarismo das unidades do quociente, acima do algarismo das unidades do dividendo</translation>
     </message>
     <message>
         <source>first product</source>
-        <translation type="unfinished"></translation>
+        <translation>primeiro produto</translation>
     </message>
     <message>
         <source>The divisor times the tens digit of the quotient, under the dividend&apos;s tens digit</source>
-        <translation type="unfinished"></translation>
+        <translation>O divisor vezes o algarismo das dezenas do quociente, abaixo do algarismo das dezenas do dividendo</translation>
     </message>
     <message>
         <source>first difference</source>
-        <translation type="unfinished"></translation>
+        <translation>primeira diferença</translation>
     </message>
     <message>
         <source>The dividend&apos;s tens digit less the first product, with the ones digit brought down</source>
-        <translation type="unfinished"></translation>
+        <translation>O algarismo das dezenas do dividendo menos o primeiro produto, com o algarismo das unidades baixado</translation>
     </message>
     <message>
         <source>second product</source>
-        <translation type="unfinished"></translation>
+        <translation>segundo produto</translation>
     </message>
     <message>
         <source>The divisor times the ones digit of the quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>O divisor vezes o algarismo das unidades do quociente</translation>
     </message>
     <message>
         <source>second difference</source>
-        <translation type="unfinished"></translation>
+        <translation>segunda diferença</translation>
     </message>
     <message>
         <source>The first difference less the second product</source>
-        <translation type="unfinished"></translation>
+        <translation>A primeira diferença menos o segundo produto</translation>
     </message>
     <message>
         <source>remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>resto</translation>
     </message>
     <message>
         <source>The remainder, beside the quotient after the letter r</source>
-        <translation type="unfinished"></translation>
+        <translation>O resto, ao lado do quociente, depois da letra r</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos:</translation>
     </message>
     <message>
         <source>Total Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de questões:</translation>
     </message>
     <message>
         <source>Questions Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questões restantes:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Check My Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferir</translation>
     </message>
     <message>
         <source>INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>INCORRETO</translation>
     </message>
     <message>
         <source>Blanks that were filled incorrectly have been corrected and are displayed in red.</source>
-        <translation type="unfinished"></translation>
+        <translation>As lacunas preenchidas de forma errada foram corrigidas e aparecem em vermelho.</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica</translation>
     </message>
     <message>
         <source>The dividend</source>
-        <translation type="unfinished"></translation>
+        <translation>O dividendo</translation>
     </message>
     <message>
         <source>The divisor</source>
-        <translation type="unfinished"></translation>
+        <translation>O divisor</translation>
     </message>
     <message>
         <source>Checks every blank of the working; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Confere todas as lacunas da conta; atalho: tecla Enter</translation>
     </message>
     <message>
         <source>Shows the correct answer, then goes on to the next problem; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a resposta certa e depois passa para a próxima conta; atalho: tecla Enter</translation>
     </message>
     <message>
         <source>Shows tips for long division</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra dicas para a divisão longa</translation>
     </message>
     <message>
         <source>Show Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver resposta certa</translation>
     </message>
     <message>
         <source>%1: fill in every blank, then press Return.</source>
         <extracomment>%1 is the problem as a screen reader says it (&quot;72 divided by 9&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: preencha todas as lacunas e pressione Enter.</translation>
     </message>
     <message>
         <source>%1 / %2 = %3 r %4</source>
         <extracomment>A problem with its answer and remainder: &quot;92 / 8 = 11 r 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 = %3 r %4</translation>
     </message>
     <message>
         <source>%1 / %2 = %3</source>
         <extracomment>A problem with its answer: &quot;81 / 3 = 27&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 = %3</translation>
     </message>
     <message>
         <source>All blanks must be filled in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as lacunas devem ser preenchidas.</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>Certo!</translation>
     </message>
     <message>
         <source>Right! Next: %1.</source>
         <extracomment>%1 is the next problem as a screen reader says it (&quot;72 divided by 9&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Certo! Próxima: %1.</translation>
     </message>
     <message>
         <source>Not right. Press Return to show the correct answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não está certo. Pressione Enter para ver a resposta certa.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>The correct answer was %1. Corrected: %2. Press Return to go on.</source>
         <extracomment>%1 is the problem with its answer (&quot;92 / 8 = 11 r 4&quot;), %2 the blanks corrected (&quot;first product; remainder&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A resposta certa era %1. Correções: %2. Pressione Enter para continuar.</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Long Division </source>
         <extracomment>The window&apos;s title; English ends it with a blank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Divisão longa </translation>
     </message>
     <message>
         <source>Long Division with Remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão longa com resto</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Simple Division Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Prática de divisão simples</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos:</translation>
     </message>
     <message>
         <source>Total Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de questões:</translation>
     </message>
     <message>
         <source>Questions Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questões restantes:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The correct answer was</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta certa era</translation>
     </message>
     <message>
         <source>because</source>
-        <translation type="unfinished"></translation>
+        <translation>porque</translation>
     </message>
     <message>
         <source>your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>sua resposta</translation>
     </message>
     <message>
         <source>The problem</source>
-        <translation type="unfinished"></translation>
+        <translation>A conta</translation>
     </message>
     <message>
         <source>Checks the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Confere a resposta</translation>
     </message>
     <message>
         <source>Checks the answer; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Confere a resposta; atalho: tecla Enter</translation>
     </message>
     <message>
         <source>The correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta certa</translation>
     </message>
     <message>
         <source>The check by multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>A prova real pela multiplicação</translation>
     </message>
     <message>
         <source>Goes on to the next problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa para a próxima conta</translation>
     </message>
     <message>
         <source>Goes on to the next problem; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa para a próxima conta; atalho: tecla Enter</translation>
     </message>
     <message>
         <source>%1 / %2 = </source>
         <extracomment>The problem before the answer field: dividend, divisor, as a pupil writes them (&quot;72 / 9 = &quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 = </translation>
     </message>
     <message>
         <source>%1 / %2 = %3</source>
         <extracomment>The correct fact: dividend, divisor, quotient (&quot;72 / 9 = 8&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 = %3</translation>
     </message>
     <message>
         <source>%1 X %2 = %3</source>
         <extracomment>The check by multiplication: divisor times quotient is the dividend (&quot;9 X 8 = 72&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 = %3</translation>
     </message>
     <message>
         <source>What is %1? Type the answer, then press Return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto é %1? Digite a resposta e pressione Enter.</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>Certo!</translation>
     </message>
     <message>
         <source>Not right: the correct answer was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não está certo: a resposta certa era %1</translation>
     </message>
     <message>
         <source>Press Return to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione Enter para continuar.</translation>
     </message>
 </context>
 <context>
@@ -470,201 +470,201 @@
     <message>
         <source>r</source>
         <extracomment>The letter before the remainder, beside the quotient (one letter: the box is narrow).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>r</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>End This Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar esta rodada</translation>
     </message>
     <message>
         <source>Quit Zorvadi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do Zorvadi</translation>
     </message>
     <message>
         <source>Zorvadi Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Zorvadi</translation>
     </message>
     <message>
         <source>About Zorvadi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Zorvadi</translation>
     </message>
     <message>
         <source>Educational Goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivos educacionais</translation>
     </message>
     <message>
         <source>Read Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler em voz alta</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Fala</translation>
     </message>
     <message>
         <source>Reads each problem aloud, and whether your answer was right</source>
-        <translation type="unfinished"></translation>
+        <translation>Lê cada conta em voz alta e diz se sua resposta estava certa</translation>
     </message>
 </context>
 <context>
     <name>Phrases</name>
     <message>
         <source>Not right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não está certo.</translation>
     </message>
     <message>
         <source>%1 divided by %2.</source>
         <extracomment>Read aloud: %1 and %2 are numbers in words (&quot;Seventy-two divided by nine.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dividido por %2.</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>Certo!</translation>
     </message>
     <message>
         <source>%1 divided by %2 is %3.</source>
         <extracomment>Read aloud: dividend, divisor and quotient in words (&quot;Seventy-two divided by nine is eight.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dividido por %2 é igual a %3.</translation>
     </message>
     <message>
         <source>The tens digit of the quotient should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O algarismo das dezenas do quociente deveria ser %1.</translation>
     </message>
     <message>
         <source>The ones digit of the quotient should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O algarismo das unidades do quociente deveria ser %1.</translation>
     </message>
     <message>
         <source>The first product is wrong: %1 times %2 is %3.</source>
         <extracomment>Read aloud: divisor, tens digit of the quotient and their product in words (&quot;seven times one is seven&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O primeiro produto está errado: %1 vezes %2 é igual a %3.</translation>
     </message>
     <message>
         <source>The first difference should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A primeira diferença deveria ser %1.</translation>
     </message>
     <message>
         <source>The second product is wrong: %1 times %2 is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>O segundo produto está errado: %1 vezes %2 é igual a %3.</translation>
     </message>
     <message>
         <source>The second difference is wrong: %1 take away %2 is %3.</source>
         <extracomment>Read aloud: the first difference, the second product and what is left, in words (&quot;twelve take away eight is four&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A segunda diferença está errada: %1 menos %2 é igual a %3.</translation>
     </message>
     <message>
         <source>The remainder should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O resto deveria ser %1.</translation>
     </message>
     <message>
         <source>%1 divided by %2 is %3, remainder %4.</source>
         <extracomment>Read aloud: dividend, divisor, quotient and remainder in words (&quot;Ninety-two divided by eight is eleven, remainder four.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dividido por %2 é igual a %3, com resto %4.</translation>
     </message>
 </context>
 <context>
     <name>ReadingArea</name>
     <message>
         <source>[The rest of this text is left out: only its first %1 characters are shown.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[O resto deste texto foi omitido: só os primeiros %1 caracteres são mostrados.]</translation>
     </message>
 </context>
 <context>
     <name>ResultTexts</name>
     <message>
         <source>You scored __ out of __ questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Você acertou __ de __ questões</translation>
     </message>
     <message>
         <source>practicing _____.</source>
-        <translation type="unfinished"></translation>
+        <translation>praticando _____.</translation>
     </message>
     <message>
         <source>Your time was __ seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu tempo foi de __ segundos.</translation>
     </message>
     <message>
         <source>You scored %1 out of %2 questions</source>
         <extracomment>The first result line: %1 problems right of the %2 in the round (at least 10). No full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Você acertou %1 de %2 questões</translation>
     </message>
     <message>
         <source>practicing your mistakes.</source>
         <extracomment>The second result line after a round of the problems missed before; it follows the first line (&quot;You scored 3 out of 4 questions&quot;) on the score report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>praticando seus erros.</translation>
     </message>
     <message>
         <source>practicing simple division.</source>
         <extracomment>The second result line; it follows the first (&quot;You scored 9 out of 10 questions&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>praticando divisão simples.</translation>
     </message>
     <message>
         <source>practicing long division with no remainders.</source>
-        <translation type="unfinished"></translation>
+        <translation>praticando divisão longa sem resto.</translation>
     </message>
     <message>
         <source>practicing long division with remainders.</source>
-        <translation type="unfinished"></translation>
+        <translation>praticando divisão longa com resto.</translation>
     </message>
     <message numerus="yes">
         <source>Your time was %n seconds.</source>
         <extracomment>The round took %n seconds, under a minute. English says &quot;seconds&quot; for 1 as well.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Seu tempo foi de %n segundo.</numerusform>
+            <numerusform>Seu tempo foi de %n segundos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Your time was %1:%2.</source>
         <extracomment>The round took %1 minutes and %2 seconds (&quot;2:05&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seu tempo foi de %1:%2.</translation>
     </message>
     <message>
         <source>Your time was %1:%2:%3.</source>
         <extracomment>The round took %1 hours, %2 minutes and %3 seconds (&quot;1:00:05&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seu tempo foi de %1:%2:%3.</translation>
     </message>
 </context>
 <context>
     <name>RoundClock</name>
     <message>
         <source>Time: 1 Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo: 1 segundo</translation>
     </message>
     <message numerus="yes">
         <source>Time: %n Seconds</source>
         <extracomment>The round clock under a minute: %n seconds, never 1 (which has a text of its own).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tempo: %n segundos</numerusform>
+            <numerusform>Tempo: %n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>Time  %1</source>
         <extracomment>The round clock under an hour: %1 is minutes and seconds (&quot;12:05&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo  %1</translation>
     </message>
     <message>
         <source>Time: 1 Hour %1</source>
         <extracomment>The round clock in its second hour: %1 is minutes and seconds (&quot;7:03&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo: 1 hora %1</translation>
     </message>
     <message numerus="yes">
         <source>Time: %n Hours %1</source>
         <extracomment>The round clock from 2 hours on: %n hours, never 1 (which has a text of its own); %1 is minutes and seconds (&quot;10:30&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tempo: %n horas %1</numerusform>
+            <numerusform>Tempo: %n horas %1</numerusform>
         </translation>
     </message>
 </context>
@@ -672,291 +672,291 @@
     <name>Speech</name>
     <message>
         <source>Read Aloud needs a speech voice; none was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>A função Ler em voz alta precisa de uma voz; nenhuma foi encontrada.</translation>
     </message>
     <message>
         <source>Read Aloud needs a sound output; none was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>A função Ler em voz alta precisa de uma saída de som; nenhuma foi encontrada.</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>another tallibox is storing into %1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>outro tallibox está armazenando em %1 (processo %2)</translation>
     </message>
     <message>
         <source>another tallibox is storing into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>outro tallibox está armazenando em %1</translation>
     </message>
     <message>
         <source>cannot make the lock file %1.lock beside the store (%2), so this tallibox may only read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar o arquivo de bloqueio %1.lock ao lado do banco (%2), então este tallibox só pode ler %1</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permissão negada</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erro desconhecido</translation>
     </message>
     <message>
         <source>the store %1 is open for reading only</source>
-        <translation type="unfinished"></translation>
+        <translation>o banco %1 está aberto somente para leitura</translation>
     </message>
     <message>
         <source>cannot make the folder %1 for the store.</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar a pasta %1 para o banco.</translation>
     </message>
     <message>
         <source>the folder of %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta de %1 não existe.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a store file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é uma pasta, não um arquivo de banco.</translation>
     </message>
     <message>
         <source>%1 is read-only: nothing could be stored in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é somente leitura: nada poderia ser armazenado nele.</translation>
     </message>
     <message>
         <source>%1 does not exist yet (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ainda não existe (%2).</translation>
     </message>
     <message>
         <source>Qt&apos;s SQLite driver is not installed (Debian: libqt6sql6-sqlite).</source>
-        <translation type="unfinished"></translation>
+        <translation>O driver SQLite do Qt não está instalado (Debian: libqt6sql6-sqlite).</translation>
     </message>
     <message>
         <source>Qt&apos;s PostgreSQL driver is not installed (Debian: libqt6sql6-psql).</source>
-        <translation type="unfinished"></translation>
+        <translation>O driver PostgreSQL do Qt não está instalado (Debian: libqt6sql6-psql).</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler %1: %2</translation>
     </message>
     <message>
         <source>%1 holds tables of something else and is not a tallibox store; give an empty database or a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contém tabelas de outra coisa e não é um banco do tallibox; indique um banco de dados vazio ou um arquivo novo.</translation>
     </message>
     <message>
         <source>%1 was made by a newer tallibox (store version %2; this one knows up to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi criado por um tallibox mais novo (versão de banco %2; este conhece até a %3).</translation>
     </message>
     <message>
         <source>%1 is at store version %2, older than this tallibox&apos;s %3, and only a writer may bring it up to date (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está na versão de banco %2, mais antiga que a %3 deste tallibox, e só um tallibox que grava nele pode atualizá-lo (%4).</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível abrir %1: %2</translation>
     </message>
     <message>
         <source>cannot use %1: the database&apos;s encoding is %2, and a store needs UTF8 (createdb -E UTF8 -T template0 ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível usar %1: a codificação do banco de dados é %2, e um banco do tallibox precisa de UTF8 (createdb -E UTF8 -T template0 ...).</translation>
     </message>
     <message>
         <source>a round without an id is not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>uma rodada sem id não é armazenada.</translation>
     </message>
     <message>
         <source>cannot store round %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível armazenar a rodada %1: %2</translation>
     </message>
     <message>
         <source>cannot store round %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível armazenar a rodada %1 em %2: %3</translation>
     </message>
     <message>
         <source>cannot store a score report in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível armazenar um relatório de pontuação em %1: %2</translation>
     </message>
     <message>
         <source>cannot read round %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler a rodada %1: %2</translation>
     </message>
     <message>
         <source>round %1 has a problem whose answer is not a list of texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>a rodada %1 tem uma conta cuja resposta não é uma lista de textos.</translation>
     </message>
     <message>
         <source>round %1 is not in the store.</source>
-        <translation type="unfinished"></translation>
+        <translation>a rodada %1 não está no banco.</translation>
     </message>
 </context>
 <context>
     <name>StoreLocation</name>
     <message>
         <source>a password does not belong in the store&apos;s URL, where anyone listing processes could read it: put it into ~/.pgpass (or the file PGPASSFILE names), or let the server know the login</source>
-        <translation type="unfinished"></translation>
+        <translation>uma senha não deve ficar na URL do banco, onde qualquer pessoa que liste os processos poderia lê-la: coloque-a em ~/.pgpass (ou no arquivo indicado por PGPASSFILE), ou faça o servidor reconhecer o login</translation>
     </message>
     <message>
         <source>the PostgreSQL URL is not usable: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>a URL do PostgreSQL não pode ser usada: %1.</translation>
     </message>
     <message>
         <source>it is not a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma URL válida</translation>
     </message>
     <message>
         <source>it has a fragment (#...)</source>
-        <translation type="unfinished"></translation>
+        <translation>tem um fragmento (#...)</translation>
     </message>
     <message>
         <source>the port must be from 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>a porta deve ser de 1 a 65535</translation>
     </message>
     <message>
         <source>it names no database (postgresql://host/DATABASE)</source>
-        <translation type="unfinished"></translation>
+        <translation>não indica nenhum banco de dados (postgresql://host/DATABASE)</translation>
     </message>
     <message>
         <source>the path must be the database&apos;s name alone</source>
-        <translation type="unfinished"></translation>
+        <translation>o caminho deve ser apenas o nome do banco de dados</translation>
     </message>
     <message>
         <source>%1= is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1= aparece duas vezes</translation>
     </message>
     <message>
         <source>the host is given twice, before the database and as host=</source>
-        <translation type="unfinished"></translation>
+        <translation>o host aparece duas vezes, antes do banco de dados e como host=</translation>
     </message>
     <message>
         <source>host= must be the absolute folder of the server&apos;s Unix socket; a host name goes before the database: postgresql://HOST/db</source>
-        <translation type="unfinished"></translation>
+        <translation>host= deve ser a pasta absoluta do socket Unix do servidor; um nome de host vai antes do banco de dados: postgresql://HOST/db</translation>
     </message>
     <message>
         <source>the port is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>a porta aparece duas vezes</translation>
     </message>
     <message>
         <source>sslmode= must be one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sslmode= deve ser um destes: %1</translation>
     </message>
     <message>
         <source>connect_timeout= must be a number of seconds from 1 to 3600</source>
-        <translation type="unfinished"></translation>
+        <translation>connect_timeout= deve ser um número de segundos de 1 a 3600</translation>
     </message>
     <message>
         <source>unknown parameter &quot;%1&quot; (known: host, port, sslmode, connect_timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>parâmetro desconhecido &quot;%1&quot; (conhecidos: host, port, sslmode, connect_timeout)</translation>
     </message>
     <message>
         <source>it holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>contém um caractere de controle</translation>
     </message>
     <message>
         <source>unknown kind of store &quot;%1://&quot;: give a file name or a postgresql:// URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de banco desconhecido &quot;%1://&quot;: indique um nome de arquivo ou uma URL postgresql://.</translation>
     </message>
     <message>
         <source>a PostgreSQL store is written postgresql://host/database or postgresql:///database?host=/socket/folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>um banco PostgreSQL se escreve postgresql://host/database ou postgresql:///database?host=/socket/folder.</translation>
     </message>
     <message>
         <source>there is no data folder for the default store; give one with --db FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>não há pasta de dados para o banco padrão; indique um banco com --db ARQUIVO.</translation>
     </message>
 </context>
 <context>
     <name>chooseLevel</name>
     <message>
         <source>Number of Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de contas</translation>
     </message>
     <message>
         <source>Type of Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de contas</translation>
     </message>
     <message>
         <source>Simple Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão simples</translation>
     </message>
     <message>
         <source>Long Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão longa</translation>
     </message>
     <message>
         <source>Long with Remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>Longa com resto</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronômetro</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
     <message>
         <source>Zorvadi round set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparação da rodada do Zorvadi</translation>
     </message>
     <message>
         <source>Choose the number of problems, the kind of problems and whether the clock runs, then press Return to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o número de contas, o tipo de contas e se o cronômetro vai correr, depois pressione Enter para começar.</translation>
     </message>
     <message numerus="yes">
         <source>%n problems in the round</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n conta na rodada</numerusform>
+            <numerusform>%n contas na rodada</numerusform>
         </translation>
     </message>
     <message>
         <source>How many problems the round has</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas contas a rodada tem</translation>
     </message>
     <message>
         <source>Which kind of problem the round uses</source>
-        <translation type="unfinished"></translation>
+        <translation>Que tipo de conta a rodada usa</translation>
     </message>
     <message>
         <source>Whether the round clock runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Se o cronômetro da rodada corre</translation>
     </message>
     <message>
         <source>Division facts such as 72 / 9, answered with the quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Contas da tabuada de dividir, como 72 / 9, respondidas com o quociente</translation>
     </message>
     <message>
         <source>Long division without remainder: fill in every blank of the working</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão longa sem resto: preencha todas as lacunas da conta</translation>
     </message>
     <message>
         <source>Long division with a remainder: fill in every blank of the working</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão longa com resto: preencha todas as lacunas da conta</translation>
     </message>
     <message>
         <source>The round clock runs</source>
-        <translation type="unfinished"></translation>
+        <translation>O cronômetro da rodada corre</translation>
     </message>
     <message>
         <source>The round has no clock</source>
-        <translation type="unfinished"></translation>
+        <translation>A rodada não tem cronômetro</translation>
     </message>
     <message>
         <source>Starts the round</source>
-        <translation type="unfinished"></translation>
+        <translation>Começa a rodada</translation>
     </message>
     <message>
         <source>Program version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do programa</translation>
     </message>
     <message>
         <source>Program logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo do programa</translation>
     </message>
 </context>
 <context>
@@ -1028,344 +1028,412 @@ Exit status: 0 when stopped, 1 when it cannot start (key file missing or
 unusable, store or CSV file not writable or in use, port or group
 unavailable), 2 when the command line is wrong.</source>
         <extracomment>tallibox --help, after &quot;Usage: tallibox [options]&quot;; %1 is the default store&apos;s file. Keep the lines under 80 characters and the commands as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coleta os relatórios do Zorvadi.
+
+Quando um aluno termina uma rodada, o Zorvadi envia um relatório pela rede
+local a todos os computadores que escutam no seu grupo. O tallibox escuta,
+guarda cada relatório no seu banco (e, se pedido, em um arquivo CSV) e depois
+imprime uma linha por relatório: a hora em que chegou, o endereço do
+computador que o enviou e o próprio relatório.
+
+O grupo é a segunda linha do arquivo de chave &quot;TalliboxKeyFile&quot;. O Zorvadi o
+procura primeiro ao lado do programa Zorvadi (na mesma pasta) e depois como
+/etc/zorvadi/TalliboxKeyFile, o lugar dele em um sistema instalado. A primeira
+linha desse arquivo é ignorada; a segunda deve ter pelo menos 5 caracteres, ou
+o Zorvadi não envia relatórios. Uma terceira linha, se houver, é a frase-senha
+da turma: pelo menos 12 caracteres (uma mais curta desliga o envio). O arquivo
+pode ser UTF-8 ou UTF-16, com fins de linha LF, CR LF ou CR. Dê ao tallibox o
+mesmo arquivo de chave:
+
+    tallibox --key-file /etc/zorvadi/TalliboxKeyFile
+
+ou o próprio nome do grupo:
+
+    tallibox --group classroom12
+
+Sem frase-senha, o Zorvadi envia o relatório de pontuação simples (comando
+510): o nome do aluno, a pontuação, o tipo de contas, o tempo gasto e a data,
+embaralhados, mas legíveis para qualquer um na rede. Com frase-senha, ele envia
+em vez disso um relatório privado e detalhado (comando 511): cada conta
+proposta, o que foi digitado e onde houve erro, selado de modo que só um
+coletor que conhece a frase-senha pode lê-lo e ninguém mais pode criar um. Um
+coletor que só conhece o relatório simples (um tallibox mais antigo, ou um
+tallibox iniciado com --group ou com um arquivo de chave sem a frase-senha)
+então não recebe nada que consiga ler; o tallibox avisa isso uma vez.
+Relatórios privados que não podem ser abertos ou lidos são descartados e
+contados.
+
+Cada relatório é guardado antes de ser impresso, por padrão no arquivo SQLite
+
+    %1
+
+--db ARQUIVO guarda-os em outro arquivo SQLite, e
+--db postgresql://USER@HOST/NAME em um banco de dados PostgreSQL. O Zorvadi
+envia cada relatório privado três vezes: ele é guardado e impresso uma vez só.
+Só um tallibox por vez guarda relatórios em um mesmo banco ou em um mesmo
+arquivo CSV; um segundo se recusa a iniciar.
+
+Acrescente --csv scores.csv para guardar também cada relatório como uma linha
+de um arquivo de planilha (as linhas são acrescentadas no fim; o arquivo, que
+deve ser um arquivo comum, é criado com uma linha de cabeçalho se não existir).
+Suas colunas: received at, sender, record; com frase-senha, as demais colunas
+de um relatório privado: round, pupil, kind, outcome, score, total, seconds,
+started, ended, practice, host, version, missed.
+
+Quando o banco ou o arquivo CSV não pode ser gravado (disco cheio), os
+relatórios aguardam na memória e são guardados assim que a gravação volta a
+funcionar; uma linha na saída de erro padrão diz o motivo. Uma saída que
+ninguém lê não trava nada. Pare com Ctrl+C.
+
+O tallibox só escuta: nunca envia nada. Os relatórios podem vir de qualquer
+computador da rede, por isso são tornados inofensivos: na tela, caracteres de
+controle aparecem como \xHH (e uma barra invertida como \\), e caracteres que
+reordenam o texto como \u{XXXX}, de modo que cada relatório fica em uma só
+linha e mostra o que foi enviado; no arquivo CSV, caracteres de controle que
+não sejam tabulação, CR e LF são escritos \xHH, e uma célula que uma planilha
+tomaria por fórmula (começando com =, +, -, @) começa com um apóstrofo.
+
+Código de saída: 0 quando parado, 1 quando não consegue iniciar (arquivo de
+chave ausente ou inutilizável, banco ou arquivo CSV sem permissão de escrita
+ou em uso, porta ou grupo indisponível), 2 quando a linha de comando está
+errada.</translation>
     </message>
     <message>
         <source>no key file at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum arquivo de chave em %1</translation>
     </message>
     <message>
         <source>cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler %1</translation>
     </message>
     <message>
         <source>cannot read a group from %1: it must have a second line, and neither of its first two lines may be longer than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler um grupo de %1: ele precisa ter uma segunda linha, e nenhuma das duas primeiras linhas pode ter mais de 64 KiB</translation>
     </message>
     <message>
         <source>%1 is not a text file (it has NUL bytes in its first three lines, or its line 2 or 3 is not valid UTF-8 or UTF-16), so Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo de texto (tem bytes NUL nas três primeiras linhas, ou a linha 2 ou 3 não é UTF-8 nem UTF-16 válido), então o Zorvadi não envia relatórios</translation>
     </message>
     <message>
         <source>the group on line 2 of %1 is shorter than %2 characters, so Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>o grupo na linha 2 de %1 tem menos de %2 caracteres, então o Zorvadi não envia relatórios</translation>
     </message>
     <message>
         <source>the class passphrase on line 3 of %1 is shorter than %2 characters, so Zorvadi sends no reports; make it longer, or leave line 3 out</source>
-        <translation type="unfinished"></translation>
+        <translation>a frase-senha da turma na linha 3 de %1 tem menos de %2 caracteres, então o Zorvadi não envia relatórios; aumente-a ou remova a linha 3</translation>
     </message>
     <message>
         <source>line 3 of %1 is longer than 64 KiB, so it is no class passphrase and Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha 3 de %1 tem mais de 64 KiB, então não é uma frase-senha da turma e o Zorvadi não envia relatórios</translation>
     </message>
     <message>
         <source>Read the group (line 2) and the class passphrase (line 3, if any) from this key file (TalliboxKeyFile).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lê o grupo (linha 2) e a frase-senha da turma (linha 3, se houver) deste arquivo de chave (TalliboxKeyFile).</translation>
     </message>
     <message>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>caminho</translation>
     </message>
     <message>
         <source>Listen in this group (the key file&apos;s line 2); private reports cannot be read then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuta neste grupo (a linha 2 do arquivo de chave); assim, os relatórios privados não podem ser lidos.</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nome</translation>
     </message>
     <message>
         <source>Keep the reports in this SQLite file, or the PostgreSQL database of a postgresql:// URL (default: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda os relatórios neste arquivo SQLite, ou no banco de dados PostgreSQL de uma URL postgresql:// (padrão: %1).</translation>
     </message>
     <message>
         <source>store</source>
-        <translation type="unfinished"></translation>
+        <translation>banco</translation>
     </message>
     <message>
         <source>Also add each report as a row at the end of this CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Também acrescenta cada relatório como uma linha no fim deste arquivo CSV.</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivo</translation>
     </message>
     <message>
         <source>Listen on this port (default %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuta nesta porta (padrão %1).</translation>
     </message>
     <message>
         <source>number</source>
-        <translation type="unfinished"></translation>
+        <translation>número</translation>
     </message>
     <message>
         <source> (see tallibox --help)</source>
-        <translation type="unfinished"></translation>
+        <translation> (veja tallibox --help)</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot; (see tallibox --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado &quot;%1&quot; (veja tallibox --help)</translation>
     </message>
     <message>
         <source>give either --key-file or --group (see tallibox --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>indique --key-file ou --group, um dos dois (veja tallibox --help)</translation>
     </message>
     <message>
         <source>the port must be a number from 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>a porta deve ser um número de 1 a 65535</translation>
     </message>
     <message>
         <source>the group name must have at least %1 characters, or Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome do grupo deve ter pelo menos %1 caracteres, senão o Zorvadi não envia relatórios</translation>
     </message>
     <message>
         <source>cannot write to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar em %1 (%2)</translation>
     </message>
     <message>
         <source>cannot open the store %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível abrir o banco %1 (%2)</translation>
     </message>
     <message>
         <source>another tallibox already keeps reports in %1; stop it, or give this one another store with --db</source>
-        <translation type="unfinished"></translation>
+        <translation>outro tallibox já guarda relatórios em %1; pare-o, ou indique outro banco a este com --db</translation>
     </message>
     <message>
         <source>cannot make the class key (not enough memory?)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar a chave da turma (memória insuficiente?)</translation>
     </message>
     <message>
         <source>cannot watch for Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível detectar Ctrl+C</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <source>listening for Zorvadi reports in group &quot;%1&quot; (address %2, port %3). Stop with Ctrl+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>escutando relatórios do Zorvadi no grupo &quot;%1&quot; (endereço %2, porta %3). Pare com Ctrl+C.</translation>
     </message>
     <message>
         <source>keeping reports in %1; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>guardando relatórios em %1; %2.</translation>
     </message>
     <message>
         <source>private reports are opened with the class passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>os relatórios privados são abertos com a frase-senha da turma</translation>
     </message>
     <message>
         <source>without the class passphrase, private reports cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sem a frase-senha da turma, os relatórios privados não podem ser lidos</translation>
     </message>
     <message>
         <source>stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>encerrado.</translation>
     </message>
 </context>
 <context>
     <name>wAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>For program updates and more information, visit us online at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para atualizações do programa e mais informações, visite-nos em:</translation>
     </message>
     <message>
         <source>Send questions or comments to</source>
-        <translation type="unfinished"></translation>
+        <translation>Envie perguntas ou comentários para</translation>
     </message>
     <message>
         <source>Zorvadi Developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenvolvedores do Zorvadi</translation>
     </message>
     <message>
         <source>The maker&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de quem fez o programa</translation>
     </message>
     <message>
         <source>Link: opens the program&apos;s web page in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: abre a página do programa no navegador</translation>
     </message>
     <message>
         <source>Link: writes a message to the support address</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: escreve uma mensagem para o endereço de suporte</translation>
     </message>
     <message>
         <source>Link: opens the score collector&apos;s web page in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: abre a página do coletor de pontuações no navegador</translation>
     </message>
     <message>
         <source>Kestro Tallibox compatibility is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>A compatibilidade com o Kestro Tallibox está ativa.</translation>
     </message>
     <message>
         <source>Teachers and Parents, Collect score results from Zorvadi automatically with the free Kestro Tallibox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Professores e pais: recolham automaticamente os resultados do Zorvadi com o Kestro Tallibox, que é gratuito.</translation>
     </message>
     <message>
         <source>Zorvadi version </source>
         <extracomment>Followed by the version number (&quot;Zorvadi version 3.3&quot;); English ends it with a blank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zorvadi versão </translation>
     </message>
 </context>
 <context>
     <name>wEdGoals</name>
     <message>
         <source>Educational Goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivos educacionais</translation>
     </message>
     <message>
         <source>educational goals</source>
-        <translation type="unfinished"></translation>
+        <translation>objetivos educacionais</translation>
     </message>
     <message>
         <source>The educational goals that Zorvadi supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Os objetivos educacionais que o Zorvadi apoia</translation>
     </message>
     <message>
         <source>Zorvadi supports achieving these state and national educational goals: </source>
-        <translation type="unfinished"></translation>
+        <translation>O Zorvadi ajuda a alcançar estes objetivos educacionais estaduais e nacionais: </translation>
     </message>
     <message>
         <source> National Council of the Teachers of Math Standards</source>
-        <translation type="unfinished"></translation>
+        <translation> Padrões do Conselho Nacional de Professores de Matemática (EUA)</translation>
     </message>
     <message>
         <source> Grades 3-5</source>
-        <translation type="unfinished"></translation>
+        <translation> Do 3º ao 5º ano</translation>
     </message>
     <message>
         <source> * Understand what happens to whole numbers when they are multiplied or divided.</source>
-        <translation type="unfinished"></translation>
+        <translation> * Entender o que acontece com os números naturais quando são multiplicados ou divididos.</translation>
     </message>
     <message>
         <source> * Become fluent with the basic multiplication and division facts and use them to work out related problems in your head.</source>
-        <translation type="unfinished"></translation>
+        <translation> * Dominar a tabuada de multiplicar e de dividir e usá-la para resolver de cabeça problemas parecidos.</translation>
     </message>
     <message>
         <source>Florida Sunshine State Standards</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrões Sunshine State da Flórida</translation>
     </message>
     <message>
         <source> 1. Understand and explain how the operations act on whole numbers, decimals and fractions, including how multiplication and division undo each other.</source>
-        <translation type="unfinished"></translation>
+        <translation> 1. Entender e explicar como as operações agem sobre números naturais, decimais e frações, inclusive como a multiplicação e a divisão desfazem uma à outra.</translation>
     </message>
     <message>
         <source> 3. Add, subtract, multiply and divide to solve problems from everyday life, working in your head, with paper and pencil, or with a calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation> 3. Somar, subtrair, multiplicar e dividir para resolver problemas do dia a dia, de cabeça, com lápis e papel ou com calculadora.</translation>
     </message>
     <message>
         <source>Illinois State Goal for Education</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo Educacional do Estado de Illinois</translation>
     </message>
     <message>
         <source> 6.B.1 Early Elementary</source>
-        <translation type="unfinished"></translation>
+        <translation> 6.B.1 Primário, séries iniciais</translation>
     </message>
     <message>
         <source> Solve one-step and two-step problems with whole numbers using addition, subtraction, multiplication and division.</source>
-        <translation type="unfinished"></translation>
+        <translation> Resolver problemas de uma e de duas etapas com números naturais usando adição, subtração, multiplicação e divisão.</translation>
     </message>
     <message>
         <source> 6.B.2 Late Elementary</source>
-        <translation type="unfinished"></translation>
+        <translation> 6.B.2 Primário, séries finais</translation>
     </message>
     <message>
         <source> Solve one-step and two-step problems with whole numbers, fractions and decimals using addition, subtraction, multiplication and division.</source>
-        <translation type="unfinished"></translation>
+        <translation> Resolver problemas de uma e de duas etapas com números naturais, frações e decimais usando adição, subtração, multiplicação e divisão.</translation>
     </message>
     <message>
         <source>Tennessee Mathematics Curriculum Standards</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrões Curriculares de Matemática do Tennessee</translation>
     </message>
     <message>
         <source>Fifth Grade and Sixth Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>5º ano e 6º ano</translation>
     </message>
     <message>
         <source>Learning Expectation 1.3 - Solve problems, compute fluently and make reasonable estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expectativa de aprendizagem 1.3 - Resolver problemas, calcular com fluência e fazer estimativas razoáveis.</translation>
     </message>
     <message>
         <source>Fifth Grade Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta do 5º ano</translation>
     </message>
     <message>
         <source>5.1.spi.4. Add, subtract, multiply and divide whole numbers, where multipliers and divisors have no more than two digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>5.1.spi.4. Somar, subtrair, multiplicar e dividir números naturais, com multiplicadores e divisores de no máximo dois algarismos.</translation>
     </message>
     <message>
         <source>Sixth Grade Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta do 6º ano</translation>
     </message>
     <message>
         <source>6.1.spi.9. Compute efficiently and accurately with whole numbers, fractions and decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>6.1.spi.9. Calcular com eficiência e precisão usando números naturais, frações e decimais.</translation>
     </message>
     <message>
         <source>All standards/goals are as published publicly July 2004.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os padrões/objetivos estão como foram publicados em julho de 2004.</translation>
     </message>
 </context>
 <context>
     <name>wHelp</name>
     <message>
         <source>General Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações gerais</translation>
     </message>
     <message>
         <source>System Requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Requisitos do sistema</translation>
     </message>
     <message>
         <source>What&apos;s new in this version?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que há de novo nesta versão?</translation>
     </message>
     <message>
         <source>Frequently Asked Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntas frequentes</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte</translation>
     </message>
     <message>
         <source>Use and Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso e distribuição</translation>
     </message>
     <message>
         <source>Other Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros títulos</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>help text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto de ajuda</translation>
     </message>
     <message>
         <source>The text of the chosen help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto do tópico de ajuda escolhido</translation>
     </message>
     <message>
         <source>Link: opens the program&apos;s web page in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: abre a página do programa no navegador</translation>
     </message>
     <message>
         <source>Link: shows this help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: mostra este tópico de ajuda</translation>
     </message>
 </context>
 <context>
     <name>wLongDivTip</name>
     <message>
         <source>Tips for Long Division Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicas para praticar divisão longa</translation>
     </message>
     <message>
         <source>After filling a blank use the TAB key to move to the next blank.  Hold down the SHIFT  key and press the TAB key to move to a previous blank.
@@ -1377,14 +1445,22 @@ Remember division is the reverse of multiplication.   It&apos;s often easier to 
 Take your time and practice, practice, practice.  Good luck!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Depois de preencher uma lacuna, use a tecla TAB para ir para a próxima lacuna.  Segure a tecla SHIFT  e pressione a tecla TAB para voltar a uma lacuna anterior.
+
+Preencha todas as lacunas quando praticar divisão longa.  O programa só confere sua resposta depois que todas as lacunas estiverem preenchidas.  Se uma lacuna estiver errada, a conta inteira vale como errada.
+
+Lembre-se: a divisão é o inverso da multiplicação.   Muitas vezes é mais fácil achar a resposta quando você transforma a conta de dividir na conta de multiplicar equivalente.
+
+Não tenha pressa e pratique, pratique, pratique.  Boa sorte!
+
+</translation>
     </message>
 </context>
 <context>
     <name>wLongDivTip2</name>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicas</translation>
     </message>
     <message>
         <source>After filling a blank use the TAB key to move to the next blank.  Hold down the SHIFT  key and press the TAB key to move to a previous blank.
@@ -1392,7 +1468,11 @@ Take your time and practice, practice, practice.  Good luck!
 Remainders will never be greater than the divisor.  Remainders can be 0.
 
 Fill in all blanks when doing Long Division Practice.  The program will not check your answer until all blanks have been filled in.  Any incorrect blank will result in the problem being counted as wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois de preencher uma lacuna, use a tecla TAB para ir para a próxima lacuna.  Segure a tecla SHIFT  e pressione a tecla TAB para voltar a uma lacuna anterior.
+
+O resto é sempre menor que o divisor.  O resto pode ser 0.
+
+Preencha todas as lacunas quando praticar divisão longa.  O programa só confere sua resposta depois que todas as lacunas estiverem preenchidas.  Se uma lacuna estiver errada, a conta inteira vale como errada.</translation>
     </message>
 </context>
 </TS>
