@@ -6,191 +6,191 @@
     <message>
         <source>This version of this program requires Mac OS X 10.7 or higher.  Please visit the program home page at %1 for information about other versions of this program.</source>
         <extracomment>%1 is the program&apos;s web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión del programa necesita Mac OS X 10.7 o posterior.  Visita la página del programa en %1 para informarte sobre otras versiones de este programa.</translation>
     </message>
 </context>
 <context>
     <name>Certificate</name>
     <message>
         <source>Certificate of Achievement</source>
-        <translation type="unfinished"></translation>
+        <translation>Diploma de reconocimiento</translation>
     </message>
 </context>
 <context>
     <name>Collector</name>
     <message>
         <source>cannot listen on port %1 (%2); another program may hold it without sharing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escuchar en el puerto %1 (%2); puede que otro programa lo ocupe sin compartirlo.</translation>
     </message>
     <message>
         <source>cannot join the group&apos;s network address %1 (%2); is this computer on a network?</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede unir a la dirección de red del grupo %1 (%2); ¿está este equipo conectado a una red?</translation>
     </message>
     <message>
         <source>network error (%1); still listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>error de red (%1); se sigue escuchando.</translation>
     </message>
 </context>
 <context>
     <name>CsvFile</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una carpeta</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>una FIFO (tubería con nombre)</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>otro tipo de archivo</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es %1, no un archivo normal</translation>
     </message>
     <message>
         <source>another tallibox already writes to it</source>
-        <translation type="unfinished"></translation>
+        <translation>otro tallibox ya escribe en él</translation>
     </message>
 </context>
 <context>
     <name>DrillWindow</name>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos: %1</translation>
     </message>
     <message>
         <source>Total Questions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de preguntas: %1</translation>
     </message>
     <message>
         <source>Questions Remaining: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas restantes: %1</translation>
     </message>
     <message>
         <source>%1 divided by %2</source>
         <extracomment>What a screen reader says for a problem: &quot;72 divided by 9&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 entre %2</translation>
     </message>
 </context>
 <context>
     <name>EndGame</name>
     <message>
         <source>Zorvadi Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de Zorvadi</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra vez</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre:</translation>
     </message>
     <message>
         <source>Practise Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Repasar errores</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>your name</source>
-        <translation type="unfinished"></translation>
+        <translation>tu nombre</translation>
     </message>
     <message>
         <source>The name printed on the certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre que se imprime en el diploma</translation>
     </message>
     <message>
         <source>Date and time of the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora de los resultados</translation>
     </message>
     <message>
         <source>Opens the name section, to print a certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el apartado del nombre, para imprimir un diploma</translation>
     </message>
     <message>
         <source>Sets up another round</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepara otra ronda</translation>
     </message>
     <message>
         <source>Quits Zorvadi</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra Zorvadi</translation>
     </message>
     <message>
         <source>Prints the certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el diploma</translation>
     </message>
     <message>
         <source>Starts a round of the problems you answered wrongly, in a new order</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza una ronda con los problemas que has fallado, en otro orden</translation>
     </message>
     <message>
         <source>Opens the name section</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el apartado del nombre</translation>
     </message>
     <message>
         <source>Prints the certificate; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el diploma; se activa con la tecla Intro</translation>
     </message>
     <message>
         <source>Time and Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
 </context>
 <context>
     <name>Intake</name>
     <message>
         <source>private round reports (command 511) arrive, the first from %1, and this collector cannot read them: it has no class passphrase. Give it the key file with the passphrase on line 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>llegan informes privados de ronda (comando 511), el primero desde %1, y este colector no puede leerlos: no tiene la contraseña de la clase. Dale el archivo de clave con la contraseña en la línea 3.</translation>
     </message>
     <message numerus="yes">
         <source>%n reports wait to be stored; more are lost, and counted, until storing works again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n informe espera a guardarse; los siguientes se pierden, y se cuentan, hasta que se pueda volver a guardar.</numerusform>
+            <numerusform>%n informes esperan a guardarse; los siguientes se pierden, y se cuentan, hasta que se pueda volver a guardar.</numerusform>
         </translation>
     </message>
     <message>
         <source>cannot store reports in %1: %2. They wait in memory (at most %3) and are tried again every %4 seconds and with the next report.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden guardar informes en %1: %2. Esperan en memoria (%3 como máximo) y se vuelven a intentar cada %4 segundos y con el siguiente informe.</translation>
     </message>
     <message>
         <source>reports are stored again; none was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>los informes se vuelven a guardar; no se ha perdido ninguno.</translation>
     </message>
     <message numerus="yes">
         <source>reports are stored again; %n were lost while they could not be.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>los informes se vuelven a guardar; se ha perdido %n mientras no se podían guardar.</numerusform>
+            <numerusform>los informes se vuelven a guardar; se han perdido %n mientras no se podían guardar.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>dropped %n private round report(s) that could not be opened or read (the last: %2); %3 since the start.</source>
         <extracomment>%n reports dropped since the last note; %2 why the last was dropped and where it came from; %3 how many since tallibox started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>se ha descartado %n informe privado de ronda que no se pudo abrir ni leer (el último: %2); %3 desde el inicio.</numerusform>
+            <numerusform>se han descartado %n informes privados de ronda que no se pudieron abrir ni leer (el último: %2); %3 desde el inicio.</numerusform>
         </translation>
     </message>
 </context>
@@ -198,271 +198,271 @@
     <name>LongDivisionWindow</name>
     <message>
         <source>quotient, tens digit</source>
-        <translation type="unfinished"></translation>
+        <translation>cociente, cifra de las decenas</translation>
     </message>
     <message>
         <source>The tens digit of the quotient, above the dividend&apos;s tens digit</source>
-        <translation type="unfinished"></translation>
+        <translation>La cifra de las decenas del cociente, encima de las decenas del dividendo</translation>
     </message>
     <message>
         <source>quotient, ones digit</source>
-        <translation type="unfinished"></translation>
+        <translation>cociente, cifra de las unidades</translation>
     </message>
     <message>
         <source>The ones digit of the quotient, above the dividend&apos;s ones digit</source>
-        <translation type="unfinished"></translation>
+        <translation>La cifra de las unidades del cociente, encima de las unidades del dividendo</translation>
     </message>
     <message>
         <source>first product</source>
-        <translation type="unfinished"></translation>
+        <translation>primer producto</translation>
     </message>
     <message>
         <source>The divisor times the tens digit of the quotient, under the dividend&apos;s tens digit</source>
-        <translation type="unfinished"></translation>
+        <translation>El divisor por la cifra de las decenas del cociente, debajo de las decenas del dividendo</translation>
     </message>
     <message>
         <source>first difference</source>
-        <translation type="unfinished"></translation>
+        <translation>primera diferencia</translation>
     </message>
     <message>
         <source>The dividend&apos;s tens digit less the first product, with the ones digit brought down</source>
-        <translation type="unfinished"></translation>
+        <translation>Las decenas del dividendo menos el primer producto, con la cifra de las unidades bajada</translation>
     </message>
     <message>
         <source>second product</source>
-        <translation type="unfinished"></translation>
+        <translation>segundo producto</translation>
     </message>
     <message>
         <source>The divisor times the ones digit of the quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>El divisor por la cifra de las unidades del cociente</translation>
     </message>
     <message>
         <source>second difference</source>
-        <translation type="unfinished"></translation>
+        <translation>segunda diferencia</translation>
     </message>
     <message>
         <source>The first difference less the second product</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera diferencia menos el segundo producto</translation>
     </message>
     <message>
         <source>remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>resto</translation>
     </message>
     <message>
         <source>The remainder, beside the quotient after the letter r</source>
-        <translation type="unfinished"></translation>
+        <translation>El resto, junto al cociente, después de la letra r</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos:</translation>
     </message>
     <message>
         <source>Total Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de preguntas:</translation>
     </message>
     <message>
         <source>Questions Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas restantes:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo:</translation>
     </message>
     <message>
         <source>Check My Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <source>Blanks that were filled incorrectly have been corrected and are displayed in red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las casillas mal rellenadas se han corregido y se muestran en rojo.</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>The dividend</source>
-        <translation type="unfinished"></translation>
+        <translation>El dividendo</translation>
     </message>
     <message>
         <source>The divisor</source>
-        <translation type="unfinished"></translation>
+        <translation>El divisor</translation>
     </message>
     <message>
         <source>Checks every blank of the working; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba todas las casillas de la operación; se activa con la tecla Intro</translation>
     </message>
     <message>
         <source>Shows the correct answer, then goes on to the next problem; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la respuesta correcta y luego pasa al siguiente problema; se activa con la tecla Intro</translation>
     </message>
     <message>
         <source>Shows tips for long division</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra consejos para la división larga</translation>
     </message>
     <message>
         <source>Show Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver respuesta correcta</translation>
     </message>
     <message>
         <source>%1: fill in every blank, then press Return.</source>
         <extracomment>%1 is the problem as a screen reader says it (&quot;72 divided by 9&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: rellena todas las casillas y pulsa Intro.</translation>
     </message>
     <message>
         <source>%1 / %2 = %3 r %4</source>
         <extracomment>A problem with its answer and remainder: &quot;92 / 8 = 11 r 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 = %3 r %4</translation>
     </message>
     <message>
         <source>%1 / %2 = %3</source>
         <extracomment>A problem with its answer: &quot;81 / 3 = 27&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 = %3</translation>
     </message>
     <message>
         <source>All blanks must be filled in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que rellenar todas las casillas.</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Correcto!</translation>
     </message>
     <message>
         <source>Right! Next: %1.</source>
         <extracomment>%1 is the next problem as a screen reader says it (&quot;72 divided by 9&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Correcto! Siguiente: %1.</translation>
     </message>
     <message>
         <source>Not right. Press Return to show the correct answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es correcto. Pulsa Intro para ver la respuesta correcta.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>The correct answer was %1. Corrected: %2. Press Return to go on.</source>
         <extracomment>%1 is the problem with its answer (&quot;92 / 8 = 11 r 4&quot;), %2 the blanks corrected (&quot;first product; remainder&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta correcta era %1. Casillas corregidas: %2. Pulsa Intro para seguir.</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Long Division </source>
         <extracomment>The window&apos;s title; English ends it with a blank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>División larga </translation>
     </message>
     <message>
         <source>Long Division with Remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>División larga con resto</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Simple Division Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Práctica de división sencilla</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos:</translation>
     </message>
     <message>
         <source>Total Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de preguntas:</translation>
     </message>
     <message>
         <source>Questions Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas restantes:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo:</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The correct answer was</source>
-        <translation type="unfinished"></translation>
+        <translation>La solución era</translation>
     </message>
     <message>
         <source>because</source>
-        <translation type="unfinished"></translation>
+        <translation>porque</translation>
     </message>
     <message>
         <source>your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>tu respuesta</translation>
     </message>
     <message>
         <source>The problem</source>
-        <translation type="unfinished"></translation>
+        <translation>El problema</translation>
     </message>
     <message>
         <source>Checks the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba la respuesta</translation>
     </message>
     <message>
         <source>Checks the answer; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba la respuesta; se activa con la tecla Intro</translation>
     </message>
     <message>
         <source>The correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta correcta</translation>
     </message>
     <message>
         <source>The check by multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba con la multiplicación</translation>
     </message>
     <message>
         <source>Goes on to the next problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa al siguiente problema</translation>
     </message>
     <message>
         <source>Goes on to the next problem; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa al siguiente problema; se activa con la tecla Intro</translation>
     </message>
     <message>
         <source>%1 / %2 = </source>
         <extracomment>The problem before the answer field: dividend, divisor, as a pupil writes them (&quot;72 / 9 = &quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 = </translation>
     </message>
     <message>
         <source>%1 / %2 = %3</source>
         <extracomment>The correct fact: dividend, divisor, quotient (&quot;72 / 9 = 8&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 = %3</translation>
     </message>
     <message>
         <source>%1 X %2 = %3</source>
         <extracomment>The check by multiplication: divisor times quotient is the dividend (&quot;9 X 8 = 72&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 X %2 = %3</translation>
     </message>
     <message>
         <source>What is %1? Type the answer, then press Return.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuánto es %1? Escribe la respuesta y pulsa Intro.</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Correcto!</translation>
     </message>
     <message>
         <source>Not right: the correct answer was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No es correcto: la respuesta correcta era %1</translation>
     </message>
     <message>
         <source>Press Return to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa Intro para seguir.</translation>
     </message>
 </context>
 <context>
@@ -470,201 +470,201 @@
     <message>
         <source>r</source>
         <extracomment>The letter before the remainder, beside the quotient (one letter: the box is narrow).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>r</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>End This Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar esta ronda</translation>
     </message>
     <message>
         <source>Quit Zorvadi</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Zorvadi</translation>
     </message>
     <message>
         <source>Zorvadi Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Zorvadi</translation>
     </message>
     <message>
         <source>About Zorvadi</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Zorvadi</translation>
     </message>
     <message>
         <source>Educational Goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivos educativos</translation>
     </message>
     <message>
         <source>Read Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer en voz alta</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz</translation>
     </message>
     <message>
         <source>Reads each problem aloud, and whether your answer was right</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee en voz alta cada problema y si tu respuesta era correcta</translation>
     </message>
 </context>
 <context>
     <name>Phrases</name>
     <message>
         <source>Not right.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es correcto.</translation>
     </message>
     <message>
         <source>%1 divided by %2.</source>
         <extracomment>Read aloud: %1 and %2 are numbers in words (&quot;Seventy-two divided by nine.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 entre %2.</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Correcto!</translation>
     </message>
     <message>
         <source>%1 divided by %2 is %3.</source>
         <extracomment>Read aloud: dividend, divisor and quotient in words (&quot;Seventy-two divided by nine is eight.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 entre %2 es %3.</translation>
     </message>
     <message>
         <source>The tens digit of the quotient should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cifra de las decenas del cociente debería ser %1.</translation>
     </message>
     <message>
         <source>The ones digit of the quotient should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cifra de las unidades del cociente debería ser %1.</translation>
     </message>
     <message>
         <source>The first product is wrong: %1 times %2 is %3.</source>
         <extracomment>Read aloud: divisor, tens digit of the quotient and their product in words (&quot;seven times one is seven&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El primer producto está mal: %1 por %2 es %3.</translation>
     </message>
     <message>
         <source>The first difference should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera diferencia debería ser %1.</translation>
     </message>
     <message>
         <source>The second product is wrong: %1 times %2 is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El segundo producto está mal: %1 por %2 es %3.</translation>
     </message>
     <message>
         <source>The second difference is wrong: %1 take away %2 is %3.</source>
         <extracomment>Read aloud: the first difference, the second product and what is left, in words (&quot;twelve take away eight is four&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La segunda diferencia está mal: %1 menos %2 es %3.</translation>
     </message>
     <message>
         <source>The remainder should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resto debería ser %1.</translation>
     </message>
     <message>
         <source>%1 divided by %2 is %3, remainder %4.</source>
         <extracomment>Read aloud: dividend, divisor, quotient and remainder in words (&quot;Ninety-two divided by eight is eleven, remainder four.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 entre %2 es %3, y el resto es %4.</translation>
     </message>
 </context>
 <context>
     <name>ReadingArea</name>
     <message>
         <source>[The rest of this text is left out: only its first %1 characters are shown.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[El resto de este texto se omite: solo se muestran sus primeros %1 caracteres.]</translation>
     </message>
 </context>
 <context>
     <name>ResultTexts</name>
     <message>
         <source>You scored __ out of __ questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Has acertado __ de __ preguntas</translation>
     </message>
     <message>
         <source>practicing _____.</source>
-        <translation type="unfinished"></translation>
+        <translation>practicando _____.</translation>
     </message>
     <message>
         <source>Your time was __ seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has tardado __ segundos.</translation>
     </message>
     <message>
         <source>You scored %1 out of %2 questions</source>
         <extracomment>The first result line: %1 problems right of the %2 in the round (at least 10). No full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Has acertado %1 de %2 preguntas</translation>
     </message>
     <message>
         <source>practicing your mistakes.</source>
         <extracomment>The second result line after a round of the problems missed before; it follows the first line (&quot;You scored 3 out of 4 questions&quot;) on the score report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>repasando tus errores.</translation>
     </message>
     <message>
         <source>practicing simple division.</source>
         <extracomment>The second result line; it follows the first (&quot;You scored 9 out of 10 questions&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>practicando la división sencilla.</translation>
     </message>
     <message>
         <source>practicing long division with no remainders.</source>
-        <translation type="unfinished"></translation>
+        <translation>practicando la división larga sin resto.</translation>
     </message>
     <message>
         <source>practicing long division with remainders.</source>
-        <translation type="unfinished"></translation>
+        <translation>practicando la división larga con resto.</translation>
     </message>
     <message numerus="yes">
         <source>Your time was %n seconds.</source>
         <extracomment>The round took %n seconds, under a minute. English says &quot;seconds&quot; for 1 as well.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Has tardado %n segundo.</numerusform>
+            <numerusform>Has tardado %n segundos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Your time was %1:%2.</source>
         <extracomment>The round took %1 minutes and %2 seconds (&quot;2:05&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Has tardado %1:%2.</translation>
     </message>
     <message>
         <source>Your time was %1:%2:%3.</source>
         <extracomment>The round took %1 hours, %2 minutes and %3 seconds (&quot;1:00:05&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Has tardado %1:%2:%3.</translation>
     </message>
 </context>
 <context>
     <name>RoundClock</name>
     <message>
         <source>Time: 1 Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo: 1 segundo</translation>
     </message>
     <message numerus="yes">
         <source>Time: %n Seconds</source>
         <extracomment>The round clock under a minute: %n seconds, never 1 (which has a text of its own).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tiempo: %n segundo</numerusform>
+            <numerusform>Tiempo: %n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>Time  %1</source>
         <extracomment>The round clock under an hour: %1 is minutes and seconds (&quot;12:05&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo  %1</translation>
     </message>
     <message>
         <source>Time: 1 Hour %1</source>
         <extracomment>The round clock in its second hour: %1 is minutes and seconds (&quot;7:03&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo: 1 hora %1</translation>
     </message>
     <message numerus="yes">
         <source>Time: %n Hours %1</source>
         <extracomment>The round clock from 2 hours on: %n hours, never 1 (which has a text of its own); %1 is minutes and seconds (&quot;10:30&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tiempo: %n hora %1</numerusform>
+            <numerusform>Tiempo: %n horas %1</numerusform>
         </translation>
     </message>
 </context>
@@ -672,291 +672,291 @@
     <name>Speech</name>
     <message>
         <source>Read Aloud needs a speech voice; none was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para leer en voz alta hace falta una voz sintética; no se ha encontrado ninguna.</translation>
     </message>
     <message>
         <source>Read Aloud needs a sound output; none was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para leer en voz alta hace falta una salida de sonido; no se ha encontrado ninguna.</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>another tallibox is storing into %1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>otro tallibox está guardando en %1 (proceso %2)</translation>
     </message>
     <message>
         <source>another tallibox is storing into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>otro tallibox está guardando en %1</translation>
     </message>
     <message>
         <source>cannot make the lock file %1.lock beside the store (%2), so this tallibox may only read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear el archivo de bloqueo %1.lock junto al almacén (%2), así que este tallibox solo puede leer %1</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permiso denegado</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>error desconocido</translation>
     </message>
     <message>
         <source>the store %1 is open for reading only</source>
-        <translation type="unfinished"></translation>
+        <translation>el almacén %1 está abierto solo para lectura</translation>
     </message>
     <message>
         <source>cannot make the folder %1 for the store.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta %1 para el almacén.</translation>
     </message>
     <message>
         <source>the folder of %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta de %1 no existe.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a store file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta, no un archivo de almacén.</translation>
     </message>
     <message>
         <source>%1 is read-only: nothing could be stored in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es de solo lectura: no se podría guardar nada en él.</translation>
     </message>
     <message>
         <source>%1 does not exist yet (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 todavía no existe (%2).</translation>
     </message>
     <message>
         <source>Qt&apos;s SQLite driver is not installed (Debian: libqt6sql6-sqlite).</source>
-        <translation type="unfinished"></translation>
+        <translation>El controlador SQLite de Qt no está instalado (Debian: libqt6sql6-sqlite).</translation>
     </message>
     <message>
         <source>Qt&apos;s PostgreSQL driver is not installed (Debian: libqt6sql6-psql).</source>
-        <translation type="unfinished"></translation>
+        <translation>El controlador PostgreSQL de Qt no está instalado (Debian: libqt6sql6-psql).</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1: %2</translation>
     </message>
     <message>
         <source>%1 holds tables of something else and is not a tallibox store; give an empty database or a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene tablas de otra cosa y no es un almacén de tallibox; indica una base de datos vacía o un archivo nuevo.</translation>
     </message>
     <message>
         <source>%1 was made by a newer tallibox (store version %2; this one knows up to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lo creó un tallibox más reciente (versión de almacén %2; este conoce hasta la %3).</translation>
     </message>
     <message>
         <source>%1 is at store version %2, older than this tallibox&apos;s %3, and only a writer may bring it up to date (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene la versión de almacén %2, anterior a la %3 de este tallibox, y solo un tallibox que escriba en él puede actualizarlo (%4).</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir %1: %2</translation>
     </message>
     <message>
         <source>cannot use %1: the database&apos;s encoding is %2, and a store needs UTF8 (createdb -E UTF8 -T template0 ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede usar %1: la codificación de la base de datos es %2, y un almacén necesita UTF8 (createdb -E UTF8 -T template0 ...).</translation>
     </message>
     <message>
         <source>a round without an id is not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>una ronda sin identificador no se guarda.</translation>
     </message>
     <message>
         <source>cannot store round %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar la ronda %1: %2</translation>
     </message>
     <message>
         <source>cannot store round %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar la ronda %1 en %2: %3</translation>
     </message>
     <message>
         <source>cannot store a score report in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar un informe de puntuación en %1: %2</translation>
     </message>
     <message>
         <source>cannot read round %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la ronda %1: %2</translation>
     </message>
     <message>
         <source>round %1 has a problem whose answer is not a list of texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>la ronda %1 tiene un problema cuya respuesta no es una lista de textos.</translation>
     </message>
     <message>
         <source>round %1 is not in the store.</source>
-        <translation type="unfinished"></translation>
+        <translation>la ronda %1 no está en el almacén.</translation>
     </message>
 </context>
 <context>
     <name>StoreLocation</name>
     <message>
         <source>a password does not belong in the store&apos;s URL, where anyone listing processes could read it: put it into ~/.pgpass (or the file PGPASSFILE names), or let the server know the login</source>
-        <translation type="unfinished"></translation>
+        <translation>una contraseña no debe ir en la URL del almacén, donde cualquiera que liste los procesos podría leerla: ponla en ~/.pgpass (o en el archivo que indique PGPASSFILE), o haz que el servidor reconozca al usuario</translation>
     </message>
     <message>
         <source>the PostgreSQL URL is not usable: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>la URL de PostgreSQL no se puede usar: %1.</translation>
     </message>
     <message>
         <source>it is not a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una URL válida</translation>
     </message>
     <message>
         <source>it has a fragment (#...)</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene un fragmento (#...)</translation>
     </message>
     <message>
         <source>the port must be from 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>el puerto debe estar entre 1 y 65535</translation>
     </message>
     <message>
         <source>it names no database (postgresql://host/DATABASE)</source>
-        <translation type="unfinished"></translation>
+        <translation>no indica ninguna base de datos (postgresql://host/BASEDEDATOS)</translation>
     </message>
     <message>
         <source>the path must be the database&apos;s name alone</source>
-        <translation type="unfinished"></translation>
+        <translation>la ruta debe ser solo el nombre de la base de datos</translation>
     </message>
     <message>
         <source>%1= is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1= aparece dos veces</translation>
     </message>
     <message>
         <source>the host is given twice, before the database and as host=</source>
-        <translation type="unfinished"></translation>
+        <translation>el host aparece dos veces, antes de la base de datos y como host=</translation>
     </message>
     <message>
         <source>host= must be the absolute folder of the server&apos;s Unix socket; a host name goes before the database: postgresql://HOST/db</source>
-        <translation type="unfinished"></translation>
+        <translation>host= debe ser la ruta absoluta de la carpeta del socket Unix del servidor; un nombre de host va antes de la base de datos: postgresql://HOST/db</translation>
     </message>
     <message>
         <source>the port is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>el puerto aparece dos veces</translation>
     </message>
     <message>
         <source>sslmode= must be one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sslmode= debe ser uno de estos: %1</translation>
     </message>
     <message>
         <source>connect_timeout= must be a number of seconds from 1 to 3600</source>
-        <translation type="unfinished"></translation>
+        <translation>connect_timeout= debe ser un número de segundos entre 1 y 3600</translation>
     </message>
     <message>
         <source>unknown parameter &quot;%1&quot; (known: host, port, sslmode, connect_timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>parámetro desconocido «%1» (conocidos: host, port, sslmode, connect_timeout)</translation>
     </message>
     <message>
         <source>it holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un carácter de control</translation>
     </message>
     <message>
         <source>unknown kind of store &quot;%1://&quot;: give a file name or a postgresql:// URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de almacén desconocido «%1://»: indica un nombre de archivo o una URL postgresql://.</translation>
     </message>
     <message>
         <source>a PostgreSQL store is written postgresql://host/database or postgresql:///database?host=/socket/folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>un almacén PostgreSQL se escribe postgresql://host/basededatos o postgresql:///basededatos?host=/carpeta/del/socket.</translation>
     </message>
     <message>
         <source>there is no data folder for the default store; give one with --db FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay carpeta de datos para el almacén predeterminado; indica uno con --db ARCHIVO.</translation>
     </message>
 </context>
 <context>
     <name>chooseLevel</name>
     <message>
         <source>Number of Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de problemas</translation>
     </message>
     <message>
         <source>Type of Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de problemas</translation>
     </message>
     <message>
         <source>Simple Division</source>
-        <translation type="unfinished"></translation>
+        <translation>División sencilla</translation>
     </message>
     <message>
         <source>Long Division</source>
-        <translation type="unfinished"></translation>
+        <translation>División larga</translation>
     </message>
     <message>
         <source>Long with Remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>Larga con resto</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronómetro</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar</translation>
     </message>
     <message>
         <source>Zorvadi round set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparación de la ronda de Zorvadi</translation>
     </message>
     <message>
         <source>Choose the number of problems, the kind of problems and whether the clock runs, then press Return to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el número de problemas, el tipo de problemas y si quieres cronómetro; luego pulsa Intro para empezar.</translation>
     </message>
     <message numerus="yes">
         <source>%n problems in the round</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n problema en la ronda</numerusform>
+            <numerusform>%n problemas en la ronda</numerusform>
         </translation>
     </message>
     <message>
         <source>How many problems the round has</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos problemas tiene la ronda</translation>
     </message>
     <message>
         <source>Which kind of problem the round uses</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué tipo de problemas tiene la ronda</translation>
     </message>
     <message>
         <source>Whether the round clock runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la ronda tiene cronómetro</translation>
     </message>
     <message>
         <source>Division facts such as 72 / 9, answered with the quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisiones como 72 : 9, que se responden con el cociente</translation>
     </message>
     <message>
         <source>Long division without remainder: fill in every blank of the working</source>
-        <translation type="unfinished"></translation>
+        <translation>División larga sin resto: rellena todas las casillas de la operación</translation>
     </message>
     <message>
         <source>Long division with a remainder: fill in every blank of the working</source>
-        <translation type="unfinished"></translation>
+        <translation>División larga con resto: rellena todas las casillas de la operación</translation>
     </message>
     <message>
         <source>The round clock runs</source>
-        <translation type="unfinished"></translation>
+        <translation>La ronda tiene cronómetro</translation>
     </message>
     <message>
         <source>The round has no clock</source>
-        <translation type="unfinished"></translation>
+        <translation>La ronda no tiene cronómetro</translation>
     </message>
     <message>
         <source>Starts the round</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza la ronda</translation>
     </message>
     <message>
         <source>Program version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del programa</translation>
     </message>
     <message>
         <source>Program logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo del programa</translation>
     </message>
 </context>
 <context>
@@ -1028,344 +1028,414 @@ Exit status: 0 when stopped, 1 when it cannot start (key file missing or
 unusable, store or CSV file not writable or in use, port or group
 unavailable), 2 when the command line is wrong.</source>
         <extracomment>tallibox --help, after &quot;Usage: tallibox [options]&quot;; %1 is the default store&apos;s file. Keep the lines under 80 characters and the commands as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recoge los informes de Zorvadi.
+
+Cuando un alumno termina una ronda, Zorvadi envía un informe por la red local
+a todos los equipos que escuchan en su grupo. tallibox escucha, guarda cada
+informe en su almacén (y, si se le pide, en un archivo CSV) y luego muestra
+una línea por informe: la hora de llegada, la dirección del equipo que lo
+envió y el propio informe.
+
+El grupo es la segunda línea del archivo de clave &quot;TalliboxKeyFile&quot;. Zorvadi
+lo busca primero junto al programa Zorvadi (en la misma carpeta) y después en
+/etc/zorvadi/TalliboxKeyFile, su lugar en un sistema instalado. La primera
+línea de ese archivo se ignora; la segunda debe tener al menos 5 caracteres,
+o Zorvadi no envía informes. La tercera línea, si la hay, es la contraseña de
+la clase: al menos 12 caracteres (una más corta desactiva los informes). El
+archivo puede estar en UTF-8 o UTF-16, con finales de línea LF, CR LF o CR.
+Da a tallibox el mismo archivo de clave:
+
+    tallibox --key-file /etc/zorvadi/TalliboxKeyFile
+
+o directamente el nombre del grupo:
+
+    tallibox --group classroom12
+
+Sin contraseña, Zorvadi envía el informe de puntuación sencillo (comando 510):
+el nombre del alumno, la puntuación, el tipo de problemas, el tiempo empleado
+y la fecha, codificados pero legibles por cualquiera en la red. Con
+contraseña, envía en su lugar un informe privado y detallado (comando 511):
+cada problema planteado, lo que se escribió y dónde estuvo el error, sellado
+de modo que solo un colector que conozca la contraseña pueda leerlo y nadie
+más pueda fabricar uno. Un colector que solo conoce el informe sencillo (un
+tallibox más antiguo, o tallibox con --group o con un archivo de clave sin la
+contraseña) no recibe entonces nada que pueda leer; tallibox lo avisa una
+vez. Los informes privados que no se pueden abrir ni leer se descartan y se
+cuentan.
+
+Cada informe se guarda antes de mostrarse, de forma predeterminada en el
+archivo SQLite
+
+    %1
+
+--db ARCHIVO los guarda en otro archivo SQLite, y
+--db postgresql://USUARIO@HOST/NOMBRE en una base de datos PostgreSQL.
+Zorvadi envía cada informe privado tres veces: se guarda y se muestra una
+sola vez. Solo un tallibox a la vez guarda informes en un mismo almacén o en
+un mismo archivo CSV; un segundo tallibox se niega a arrancar.
+
+Añade --csv scores.csv para guardar además cada informe como una fila de un
+archivo de hoja de cálculo (las filas se añaden al final; el archivo, que
+debe ser un archivo normal, se crea con una fila de encabezado si no existe).
+Sus columnas: received at, sender, record; con contraseña, un informe
+privado tiene además las columnas round, pupil, kind, outcome, score, total,
+seconds, started, ended, practice, host, version, missed.
+
+Cuando no se puede escribir en el almacén o en el archivo CSV (disco lleno),
+los informes esperan en memoria y se guardan en cuanto vuelve a funcionar;
+una línea en la salida de error estándar explica el motivo. Una salida que
+nadie lee no bloquea nada. Se detiene con Ctrl+C.
+
+tallibox solo escucha: nunca envía nada. Los informes pueden llegar de
+cualquier equipo de la red, así que se vuelven inofensivos: en pantalla, los
+caracteres de control se muestran como \xHH (y una barra invertida como \\),
+y los caracteres que reordenan el texto como \u{XXXX}, de modo que cada
+informe ocupa una sola línea y muestra lo que se envió; en el archivo CSV,
+los caracteres de control que no sean tabulador, CR o LF se escriben \xHH, y
+una celda que una hoja de cálculo tomaría por una fórmula (porque empieza
+por =, +, -, @) comienza con una comilla simple.
+
+Código de salida: 0 al detenerse; 1 si no puede arrancar (falta el archivo de
+clave o no sirve, no se puede escribir en el almacén o en el archivo CSV o
+están en uso, el puerto o el grupo no están disponibles); 2 si la línea de
+órdenes es incorrecta.</translation>
     </message>
     <message>
         <source>no key file at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún archivo de clave en %1</translation>
     </message>
     <message>
         <source>cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1</translation>
     </message>
     <message>
         <source>cannot read a group from %1: it must have a second line, and neither of its first two lines may be longer than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer un grupo de %1: debe tener una segunda línea, y ninguna de sus dos primeras líneas puede superar los 64 KiB</translation>
     </message>
     <message>
         <source>%1 is not a text file (it has NUL bytes in its first three lines, or its line 2 or 3 is not valid UTF-8 or UTF-16), so Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de texto (tiene bytes NUL en sus tres primeras líneas, o su línea 2 o 3 no es UTF-8 ni UTF-16 válido), así que Zorvadi no envía informes</translation>
     </message>
     <message>
         <source>the group on line 2 of %1 is shorter than %2 characters, so Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>el grupo de la línea 2 de %1 tiene menos de %2 caracteres, así que Zorvadi no envía informes</translation>
     </message>
     <message>
         <source>the class passphrase on line 3 of %1 is shorter than %2 characters, so Zorvadi sends no reports; make it longer, or leave line 3 out</source>
-        <translation type="unfinished"></translation>
+        <translation>la contraseña de la clase en la línea 3 de %1 tiene menos de %2 caracteres, así que Zorvadi no envía informes; alárgala o quita la línea 3</translation>
     </message>
     <message>
         <source>line 3 of %1 is longer than 64 KiB, so it is no class passphrase and Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea 3 de %1 supera los 64 KiB, así que no es una contraseña de clase y Zorvadi no envía informes</translation>
     </message>
     <message>
         <source>Read the group (line 2) and the class passphrase (line 3, if any) from this key file (TalliboxKeyFile).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee el grupo (línea 2) y la contraseña de la clase (línea 3, si la hay) de este archivo de clave (TalliboxKeyFile).</translation>
     </message>
     <message>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>ruta</translation>
     </message>
     <message>
         <source>Listen in this group (the key file&apos;s line 2); private reports cannot be read then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escucha en este grupo (la línea 2 del archivo de clave); así no se pueden leer los informes privados.</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre</translation>
     </message>
     <message>
         <source>Keep the reports in this SQLite file, or the PostgreSQL database of a postgresql:// URL (default: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda los informes en este archivo SQLite, o en la base de datos PostgreSQL de una URL postgresql:// (predeterminado: %1).</translation>
     </message>
     <message>
         <source>store</source>
-        <translation type="unfinished"></translation>
+        <translation>almacén</translation>
     </message>
     <message>
         <source>Also add each report as a row at the end of this CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade además cada informe como una fila al final de este archivo CSV.</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo</translation>
     </message>
     <message>
         <source>Listen on this port (default %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escucha en este puerto (predeterminado: %1).</translation>
     </message>
     <message>
         <source>number</source>
-        <translation type="unfinished"></translation>
+        <translation>número</translation>
     </message>
     <message>
         <source> (see tallibox --help)</source>
-        <translation type="unfinished"></translation>
+        <translation> (consulta tallibox --help)</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot; (see tallibox --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado «%1» (consulta tallibox --help)</translation>
     </message>
     <message>
         <source>give either --key-file or --group (see tallibox --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>indica --key-file o bien --group (consulta tallibox --help)</translation>
     </message>
     <message>
         <source>the port must be a number from 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>el puerto debe ser un número entre 1 y 65535</translation>
     </message>
     <message>
         <source>the group name must have at least %1 characters, or Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre del grupo debe tener al menos %1 caracteres; si no, Zorvadi no envía informes</translation>
     </message>
     <message>
         <source>cannot write to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en %1 (%2)</translation>
     </message>
     <message>
         <source>cannot open the store %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir el almacén %1 (%2)</translation>
     </message>
     <message>
         <source>another tallibox already keeps reports in %1; stop it, or give this one another store with --db</source>
-        <translation type="unfinished"></translation>
+        <translation>otro tallibox ya guarda informes en %1; deténlo, o indica a este otro almacén con --db</translation>
     </message>
     <message>
         <source>cannot make the class key (not enough memory?)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la clave de la clase (¿falta memoria?)</translation>
     </message>
     <message>
         <source>cannot watch for Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede vigilar Ctrl+C</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <source>listening for Zorvadi reports in group &quot;%1&quot; (address %2, port %3). Stop with Ctrl+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>escuchando informes de Zorvadi en el grupo «%1» (dirección %2, puerto %3). Se detiene con Ctrl+C.</translation>
     </message>
     <message>
         <source>keeping reports in %1; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>guardando informes en %1; %2.</translation>
     </message>
     <message>
         <source>private reports are opened with the class passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>los informes privados se abren con la contraseña de la clase</translation>
     </message>
     <message>
         <source>without the class passphrase, private reports cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sin la contraseña de la clase, los informes privados no se pueden leer</translation>
     </message>
     <message>
         <source>stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>detenido.</translation>
     </message>
 </context>
 <context>
     <name>wAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>For program updates and more information, visit us online at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para actualizaciones del programa y más información, visítanos en:</translation>
     </message>
     <message>
         <source>Send questions or comments to</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía tus preguntas o comentarios a</translation>
     </message>
     <message>
         <source>Zorvadi Developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrolladores de Zorvadi</translation>
     </message>
     <message>
         <source>The maker&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del creador</translation>
     </message>
     <message>
         <source>Link: opens the program&apos;s web page in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace: abre la página web del programa en el navegador</translation>
     </message>
     <message>
         <source>Link: writes a message to the support address</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace: escribe un mensaje a la dirección de asistencia</translation>
     </message>
     <message>
         <source>Link: opens the score collector&apos;s web page in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace: abre la página web del colector de puntuaciones en el navegador</translation>
     </message>
     <message>
         <source>Kestro Tallibox compatibility is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>La compatibilidad con Kestro Tallibox está activada.</translation>
     </message>
     <message>
         <source>Teachers and Parents, Collect score results from Zorvadi automatically with the free Kestro Tallibox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Docentes y familias: con el programa gratuito Kestro Tallibox se recogen automáticamente las puntuaciones de Zorvadi.</translation>
     </message>
     <message>
         <source>Zorvadi version </source>
         <extracomment>Followed by the version number (&quot;Zorvadi version 3.3&quot;); English ends it with a blank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zorvadi versión </translation>
     </message>
 </context>
 <context>
     <name>wEdGoals</name>
     <message>
         <source>Educational Goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivos educativos</translation>
     </message>
     <message>
         <source>educational goals</source>
-        <translation type="unfinished"></translation>
+        <translation>objetivos educativos</translation>
     </message>
     <message>
         <source>The educational goals that Zorvadi supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Los objetivos educativos que Zorvadi ayuda a alcanzar</translation>
     </message>
     <message>
         <source>Zorvadi supports achieving these state and national educational goals: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zorvadi ayuda a alcanzar estos objetivos educativos estatales y nacionales: </translation>
     </message>
     <message>
         <source> National Council of the Teachers of Math Standards</source>
-        <translation type="unfinished"></translation>
+        <translation> Estándares del Consejo Nacional de Profesores de Matemáticas (EE. UU.)</translation>
     </message>
     <message>
         <source> Grades 3-5</source>
-        <translation type="unfinished"></translation>
+        <translation> Grados 3-5</translation>
     </message>
     <message>
         <source> * Understand what happens to whole numbers when they are multiplied or divided.</source>
-        <translation type="unfinished"></translation>
+        <translation> * Comprender qué les pasa a los números naturales cuando se multiplican o se dividen.</translation>
     </message>
     <message>
         <source> * Become fluent with the basic multiplication and division facts and use them to work out related problems in your head.</source>
-        <translation type="unfinished"></translation>
+        <translation> * Dominar con soltura las tablas de multiplicar y de dividir, y usarlas para resolver mentalmente problemas relacionados.</translation>
     </message>
     <message>
         <source>Florida Sunshine State Standards</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándares del estado de Florida (Sunshine State Standards)</translation>
     </message>
     <message>
         <source> 1. Understand and explain how the operations act on whole numbers, decimals and fractions, including how multiplication and division undo each other.</source>
-        <translation type="unfinished"></translation>
+        <translation> 1. Comprender y explicar cómo actúan las operaciones sobre los números naturales, los decimales y las fracciones, incluido que la multiplicación y la división son operaciones inversas.</translation>
     </message>
     <message>
         <source> 3. Add, subtract, multiply and divide to solve problems from everyday life, working in your head, with paper and pencil, or with a calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation> 3. Sumar, restar, multiplicar y dividir para resolver problemas de la vida cotidiana, mentalmente, con lápiz y papel o con calculadora.</translation>
     </message>
     <message>
         <source>Illinois State Goal for Education</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo educativo del estado de Illinois</translation>
     </message>
     <message>
         <source> 6.B.1 Early Elementary</source>
-        <translation type="unfinished"></translation>
+        <translation> 6.B.1 Primeros cursos de primaria</translation>
     </message>
     <message>
         <source> Solve one-step and two-step problems with whole numbers using addition, subtraction, multiplication and division.</source>
-        <translation type="unfinished"></translation>
+        <translation> Resolver problemas de uno y dos pasos con números naturales usando la suma, la resta, la multiplicación y la división.</translation>
     </message>
     <message>
         <source> 6.B.2 Late Elementary</source>
-        <translation type="unfinished"></translation>
+        <translation> 6.B.2 Últimos cursos de primaria</translation>
     </message>
     <message>
         <source> Solve one-step and two-step problems with whole numbers, fractions and decimals using addition, subtraction, multiplication and division.</source>
-        <translation type="unfinished"></translation>
+        <translation> Resolver problemas de uno y dos pasos con números naturales, fracciones y decimales usando la suma, la resta, la multiplicación y la división.</translation>
     </message>
     <message>
         <source>Tennessee Mathematics Curriculum Standards</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándares del currículo de Matemáticas de Tennessee</translation>
     </message>
     <message>
         <source>Fifth Grade and Sixth Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinto y sexto grado</translation>
     </message>
     <message>
         <source>Learning Expectation 1.3 - Solve problems, compute fluently and make reasonable estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expectativa de aprendizaje 1.3 - Resolver problemas, calcular con soltura y hacer estimaciones razonables.</translation>
     </message>
     <message>
         <source>Fifth Grade Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de quinto grado</translation>
     </message>
     <message>
         <source>5.1.spi.4. Add, subtract, multiply and divide whole numbers, where multipliers and divisors have no more than two digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>5.1.spi.4. Sumar, restar, multiplicar y dividir números naturales cuyos multiplicadores y divisores no tengan más de dos cifras.</translation>
     </message>
     <message>
         <source>Sixth Grade Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de sexto grado</translation>
     </message>
     <message>
         <source>6.1.spi.9. Compute efficiently and accurately with whole numbers, fractions and decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>6.1.spi.9. Calcular de forma eficaz y exacta con números naturales, fracciones y decimales.</translation>
     </message>
     <message>
         <source>All standards/goals are as published publicly July 2004.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los estándares y objetivos son los publicados en julio de 2004.</translation>
     </message>
 </context>
 <context>
     <name>wHelp</name>
     <message>
         <source>General Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información general</translation>
     </message>
     <message>
         <source>System Requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Requisitos del sistema</translation>
     </message>
     <message>
         <source>What&apos;s new in this version?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué hay de nuevo?</translation>
     </message>
     <message>
         <source>Frequently Asked Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas frecuentes</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistencia</translation>
     </message>
     <message>
         <source>Use and Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso y distribución</translation>
     </message>
     <message>
         <source>Other Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros títulos</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>help text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto de ayuda</translation>
     </message>
     <message>
         <source>The text of the chosen help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto del tema de ayuda elegido</translation>
     </message>
     <message>
         <source>Link: opens the program&apos;s web page in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace: abre la página web del programa en el navegador</translation>
     </message>
     <message>
         <source>Link: shows this help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace: muestra este tema de ayuda</translation>
     </message>
 </context>
 <context>
     <name>wLongDivTip</name>
     <message>
         <source>Tips for Long Division Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejos para practicar la división larga</translation>
     </message>
     <message>
         <source>After filling a blank use the TAB key to move to the next blank.  Hold down the SHIFT  key and press the TAB key to move to a previous blank.
@@ -1377,14 +1447,22 @@ Remember division is the reverse of multiplication.   It&apos;s often easier to 
 Take your time and practice, practice, practice.  Good luck!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando rellenes una casilla, usa la tecla TAB para pasar a la siguiente.  Mantén pulsada la tecla MAYÚS y pulsa TAB para volver a la casilla anterior.
+
+Rellena todas las casillas cuando practiques la división larga.  El programa no comprobará tu respuesta hasta que estén todas rellenas.  Si alguna casilla está mal, el problema contará como fallado.
+
+Recuerda que la división es lo contrario de la multiplicación.  A menudo es más fácil encontrar la solución si conviertes la división en su multiplicación equivalente.
+
+Tómate tu tiempo y practica, practica y practica.  ¡Buena suerte!
+
+</translation>
     </message>
 </context>
 <context>
     <name>wLongDivTip2</name>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejos</translation>
     </message>
     <message>
         <source>After filling a blank use the TAB key to move to the next blank.  Hold down the SHIFT  key and press the TAB key to move to a previous blank.
@@ -1392,7 +1470,11 @@ Take your time and practice, practice, practice.  Good luck!
 Remainders will never be greater than the divisor.  Remainders can be 0.
 
 Fill in all blanks when doing Long Division Practice.  The program will not check your answer until all blanks have been filled in.  Any incorrect blank will result in the problem being counted as wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando rellenes una casilla, usa la tecla TAB para pasar a la siguiente.  Mantén pulsada la tecla MAYÚS y pulsa TAB para volver a la casilla anterior.
+
+El resto siempre será menor que el divisor.  El resto puede ser 0.
+
+Rellena todas las casillas cuando practiques la división larga.  El programa no comprobará tu respuesta hasta que estén todas rellenas.  Si alguna casilla está mal, el problema contará como fallado.</translation>
     </message>
 </context>
 </TS>
