@@ -6,191 +6,191 @@
     <message>
         <source>This version of this program requires Mac OS X 10.7 or higher.  Please visit the program home page at %1 for information about other versions of this program.</source>
         <extracomment>%1 is the program&apos;s web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie van dit programma heeft Mac OS X 10.7 of hoger nodig.  Kijk op de website van het programma, %1, voor informatie over andere versies van dit programma.</translation>
     </message>
 </context>
 <context>
     <name>Certificate</name>
     <message>
         <source>Certificate of Achievement</source>
-        <translation type="unfinished"></translation>
+        <translation>Oorkonde</translation>
     </message>
 </context>
 <context>
     <name>Collector</name>
     <message>
         <source>cannot listen on port %1 (%2); another program may hold it without sharing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>kan niet luisteren op poort %1 (%2); misschien houdt een ander programma de poort bezet zonder die te delen.</translation>
     </message>
     <message>
         <source>cannot join the group&apos;s network address %1 (%2); is this computer on a network?</source>
-        <translation type="unfinished"></translation>
+        <translation>kan niet deelnemen aan het netwerkadres %1 van de groep (%2); is deze computer met een netwerk verbonden?</translation>
     </message>
     <message>
         <source>network error (%1); still listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>netwerkfout (%1); luistert verder.</translation>
     </message>
 </context>
 <context>
     <name>CsvFile</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>een map</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>een FIFO</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>een socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>een apparaat</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>geen gewoon bestand</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>het is %1, geen gewoon bestand</translation>
     </message>
     <message>
         <source>another tallibox already writes to it</source>
-        <translation type="unfinished"></translation>
+        <translation>een andere tallibox schrijft er al naar</translation>
     </message>
 </context>
 <context>
     <name>DrillWindow</name>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score: %1</translation>
     </message>
     <message>
         <source>Total Questions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal vragen: %1</translation>
     </message>
     <message>
         <source>Questions Remaining: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen over: %1</translation>
     </message>
     <message>
         <source>%1 divided by %2</source>
         <extracomment>What a screen reader says for a problem: &quot;72 divided by 9&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gedeeld door %2</translation>
     </message>
 </context>
 <context>
     <name>EndGame</name>
     <message>
         <source>Zorvadi Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorvadi-resultaten</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Printen</translation>
     </message>
     <message>
         <source>Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Je naam:</translation>
     </message>
     <message>
         <source>Practise Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fouten oefenen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>your name</source>
-        <translation type="unfinished"></translation>
+        <translation>je naam</translation>
     </message>
     <message>
         <source>The name printed on the certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam die op de oorkonde komt</translation>
     </message>
     <message>
         <source>Date and time of the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum en tijd van de resultaten</translation>
     </message>
     <message>
         <source>Opens the name section, to print a certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent het deel voor je naam, om een oorkonde te printen</translation>
     </message>
     <message>
         <source>Sets up another round</source>
-        <translation type="unfinished"></translation>
+        <translation>Stelt een nieuwe ronde in</translation>
     </message>
     <message>
         <source>Quits Zorvadi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit Zorvadi af</translation>
     </message>
     <message>
         <source>Prints the certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Print de oorkonde</translation>
     </message>
     <message>
         <source>Starts a round of the problems you answered wrongly, in a new order</source>
-        <translation type="unfinished"></translation>
+        <translation>Start een ronde met de sommen die je fout had, in een nieuwe volgorde</translation>
     </message>
     <message>
         <source>Opens the name section</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent het deel voor je naam</translation>
     </message>
     <message>
         <source>Prints the certificate; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Print de oorkonde; ook met de Enter-toets</translation>
     </message>
     <message>
         <source>Time and Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd en datum</translation>
     </message>
 </context>
 <context>
     <name>Intake</name>
     <message>
         <source>private round reports (command 511) arrive, the first from %1, and this collector cannot read them: it has no class passphrase. Give it the key file with the passphrase on line 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>er komen privéverslagen van rondes binnen (opdracht 511), het eerste van %1, en deze verzamelaar kan ze niet lezen: hij heeft geen wachtwoordzin van de klas. Geef hem het sleutelbestand met de wachtwoordzin op regel 3.</translation>
     </message>
     <message numerus="yes">
         <source>%n reports wait to be stored; more are lost, and counted, until storing works again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n verslag wacht op opslag; verdere verslagen gaan verloren, en worden geteld, tot opslaan weer lukt.</numerusform>
+            <numerusform>%n verslagen wachten op opslag; verdere verslagen gaan verloren, en worden geteld, tot opslaan weer lukt.</numerusform>
         </translation>
     </message>
     <message>
         <source>cannot store reports in %1: %2. They wait in memory (at most %3) and are tried again every %4 seconds and with the next report.</source>
-        <translation type="unfinished"></translation>
+        <translation>kan geen verslagen opslaan in %1: %2. Ze wachten in het geheugen (hoogstens %3) en worden elke %4 seconden opnieuw geprobeerd, en ook bij het volgende verslag.</translation>
     </message>
     <message>
         <source>reports are stored again; none was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>verslagen worden weer opgeslagen; er is er geen verloren gegaan.</translation>
     </message>
     <message numerus="yes">
         <source>reports are stored again; %n were lost while they could not be.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>verslagen worden weer opgeslagen; %n is verloren gegaan toen dat niet lukte.</numerusform>
+            <numerusform>verslagen worden weer opgeslagen; %n zijn verloren gegaan toen dat niet lukte.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>dropped %n private round report(s) that could not be opened or read (the last: %2); %3 since the start.</source>
         <extracomment>%n reports dropped since the last note; %2 why the last was dropped and where it came from; %3 how many since tallibox started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n privéverslag weggegooid dat niet geopend of gelezen kon worden (het laatste: %2); %3 sinds de start.</numerusform>
+            <numerusform>%n privéverslagen weggegooid die niet geopend of gelezen konden worden (het laatste: %2); %3 sinds de start.</numerusform>
         </translation>
     </message>
 </context>
@@ -198,271 +198,271 @@
     <name>LongDivisionWindow</name>
     <message>
         <source>quotient, tens digit</source>
-        <translation type="unfinished"></translation>
+        <translation>uitkomst, tientallen</translation>
     </message>
     <message>
         <source>The tens digit of the quotient, above the dividend&apos;s tens digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Het cijfer van de tientallen van de uitkomst, boven de tientallen van het deeltal</translation>
     </message>
     <message>
         <source>quotient, ones digit</source>
-        <translation type="unfinished"></translation>
+        <translation>uitkomst, eenheden</translation>
     </message>
     <message>
         <source>The ones digit of the quotient, above the dividend&apos;s ones digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Het cijfer van de eenheden van de uitkomst, boven de eenheden van het deeltal</translation>
     </message>
     <message>
         <source>first product</source>
-        <translation type="unfinished"></translation>
+        <translation>eerste product</translation>
     </message>
     <message>
         <source>The divisor times the tens digit of the quotient, under the dividend&apos;s tens digit</source>
-        <translation type="unfinished"></translation>
+        <translation>De deler keer de tientallen van de uitkomst, onder de tientallen van het deeltal</translation>
     </message>
     <message>
         <source>first difference</source>
-        <translation type="unfinished"></translation>
+        <translation>eerste verschil</translation>
     </message>
     <message>
         <source>The dividend&apos;s tens digit less the first product, with the ones digit brought down</source>
-        <translation type="unfinished"></translation>
+        <translation>De tientallen van het deeltal min het eerste product, met de eenheden erbij gehaald</translation>
     </message>
     <message>
         <source>second product</source>
-        <translation type="unfinished"></translation>
+        <translation>tweede product</translation>
     </message>
     <message>
         <source>The divisor times the ones digit of the quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>De deler keer de eenheden van de uitkomst</translation>
     </message>
     <message>
         <source>second difference</source>
-        <translation type="unfinished"></translation>
+        <translation>tweede verschil</translation>
     </message>
     <message>
         <source>The first difference less the second product</source>
-        <translation type="unfinished"></translation>
+        <translation>Het eerste verschil min het tweede product</translation>
     </message>
     <message>
         <source>remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>rest</translation>
     </message>
     <message>
         <source>The remainder, beside the quotient after the letter r</source>
-        <translation type="unfinished"></translation>
+        <translation>De rest, naast de uitkomst na de letter r</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Score:</translation>
     </message>
     <message>
         <source>Total Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal vragen:</translation>
     </message>
     <message>
         <source>Questions Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen over:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd:</translation>
     </message>
     <message>
         <source>Check My Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijk mijn werk na</translation>
     </message>
     <message>
         <source>INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>FOUT</translation>
     </message>
     <message>
         <source>Blanks that were filled incorrectly have been corrected and are displayed in red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakjes die fout waren ingevuld, zijn verbeterd en staan in het rood.</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>The dividend</source>
-        <translation type="unfinished"></translation>
+        <translation>Het deeltal</translation>
     </message>
     <message>
         <source>The divisor</source>
-        <translation type="unfinished"></translation>
+        <translation>De deler</translation>
     </message>
     <message>
         <source>Checks every blank of the working; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijkt elk vakje van de uitwerking na; ook met de Enter-toets</translation>
     </message>
     <message>
         <source>Shows the correct answer, then goes on to the next problem; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont het goede antwoord en gaat dan naar de volgende som; ook met de Enter-toets</translation>
     </message>
     <message>
         <source>Shows tips for long division</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont tips voor staartdelingen</translation>
     </message>
     <message>
         <source>Show Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Toon het goede antwoord</translation>
     </message>
     <message>
         <source>%1: fill in every blank, then press Return.</source>
         <extracomment>%1 is the problem as a screen reader says it (&quot;72 divided by 9&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: vul elk vakje in en druk dan op Enter.</translation>
     </message>
     <message>
         <source>%1 / %2 = %3 r %4</source>
         <extracomment>A problem with its answer and remainder: &quot;92 / 8 = 11 r 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 = %3 r %4</translation>
     </message>
     <message>
         <source>%1 / %2 = %3</source>
         <extracomment>A problem with its answer: &quot;81 / 3 = 27&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 = %3</translation>
     </message>
     <message>
         <source>All blanks must be filled in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle vakjes moeten ingevuld zijn.</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed zo!</translation>
     </message>
     <message>
         <source>Right! Next: %1.</source>
         <extracomment>%1 is the next problem as a screen reader says it (&quot;72 divided by 9&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Goed zo! Volgende: %1.</translation>
     </message>
     <message>
         <source>Not right. Press Return to show the correct answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet goed. Druk op Enter om het goede antwoord te zien.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Verder</translation>
     </message>
     <message>
         <source>The correct answer was %1. Corrected: %2. Press Return to go on.</source>
         <extracomment>%1 is the problem with its answer (&quot;92 / 8 = 11 r 4&quot;), %2 the blanks corrected (&quot;first product; remainder&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het goede antwoord was %1. Verbeterd: %2. Druk op Enter om verder te gaan.</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Long Division </source>
         <extracomment>The window&apos;s title; English ends it with a blank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Staartdelingen </translation>
     </message>
     <message>
         <source>Long Division with Remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>Staartdelingen met rest</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Simple Division Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenvoudig delen oefenen</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Score:</translation>
     </message>
     <message>
         <source>Total Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal vragen:</translation>
     </message>
     <message>
         <source>Questions Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen over:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd:</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The correct answer was</source>
-        <translation type="unfinished"></translation>
+        <translation>Het goede antwoord is</translation>
     </message>
     <message>
         <source>because</source>
-        <translation type="unfinished"></translation>
+        <translation>want</translation>
     </message>
     <message>
         <source>your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>je antwoord</translation>
     </message>
     <message>
         <source>The problem</source>
-        <translation type="unfinished"></translation>
+        <translation>De som</translation>
     </message>
     <message>
         <source>Checks the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijkt het antwoord na</translation>
     </message>
     <message>
         <source>Checks the answer; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijkt het antwoord na; ook met de Enter-toets</translation>
     </message>
     <message>
         <source>The correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Het goede antwoord</translation>
     </message>
     <message>
         <source>The check by multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>De controle met een keersom</translation>
     </message>
     <message>
         <source>Goes on to the next problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaat naar de volgende som</translation>
     </message>
     <message>
         <source>Goes on to the next problem; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaat naar de volgende som; ook met de Enter-toets</translation>
     </message>
     <message>
         <source>%1 / %2 = </source>
         <extracomment>The problem before the answer field: dividend, divisor, as a pupil writes them (&quot;72 / 9 = &quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 = </translation>
     </message>
     <message>
         <source>%1 / %2 = %3</source>
         <extracomment>The correct fact: dividend, divisor, quotient (&quot;72 / 9 = 8&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 = %3</translation>
     </message>
     <message>
         <source>%1 X %2 = %3</source>
         <extracomment>The check by multiplication: divisor times quotient is the dividend (&quot;9 X 8 = 72&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 = %3</translation>
     </message>
     <message>
         <source>What is %1? Type the answer, then press Return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel is %1? Typ het antwoord en druk dan op Enter.</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed zo!</translation>
     </message>
     <message>
         <source>Not right: the correct answer was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet goed: het goede antwoord was %1</translation>
     </message>
     <message>
         <source>Press Return to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op Enter om verder te gaan.</translation>
     </message>
 </context>
 <context>
@@ -470,201 +470,201 @@
     <message>
         <source>r</source>
         <extracomment>The letter before the remainder, beside the quotient (one letter: the box is narrow).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>r</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>End This Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronde stoppen</translation>
     </message>
     <message>
         <source>Quit Zorvadi</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorvadi afsluiten</translation>
     </message>
     <message>
         <source>Zorvadi Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorvadi-help</translation>
     </message>
     <message>
         <source>About Zorvadi</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Zorvadi</translation>
     </message>
     <message>
         <source>Educational Goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerdoelen</translation>
     </message>
     <message>
         <source>Read Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorlezen</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraak</translation>
     </message>
     <message>
         <source>Reads each problem aloud, and whether your answer was right</source>
-        <translation type="unfinished"></translation>
+        <translation>Leest elke som voor, en of je antwoord goed was</translation>
     </message>
 </context>
 <context>
     <name>Phrases</name>
     <message>
         <source>Not right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet goed.</translation>
     </message>
     <message>
         <source>%1 divided by %2.</source>
         <extracomment>Read aloud: %1 and %2 are numbers in words (&quot;Seventy-two divided by nine.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gedeeld door %2.</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed zo!</translation>
     </message>
     <message>
         <source>%1 divided by %2 is %3.</source>
         <extracomment>Read aloud: dividend, divisor and quotient in words (&quot;Seventy-two divided by nine is eight.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gedeeld door %2 is %3.</translation>
     </message>
     <message>
         <source>The tens digit of the quotient should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tientallen van de uitkomst moeten %1 zijn.</translation>
     </message>
     <message>
         <source>The ones digit of the quotient should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eenheden van de uitkomst moeten %1 zijn.</translation>
     </message>
     <message>
         <source>The first product is wrong: %1 times %2 is %3.</source>
         <extracomment>Read aloud: divisor, tens digit of the quotient and their product in words (&quot;seven times one is seven&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het eerste product klopt niet: %1 keer %2 is %3.</translation>
     </message>
     <message>
         <source>The first difference should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het eerste verschil moet %1 zijn.</translation>
     </message>
     <message>
         <source>The second product is wrong: %1 times %2 is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het tweede product klopt niet: %1 keer %2 is %3.</translation>
     </message>
     <message>
         <source>The second difference is wrong: %1 take away %2 is %3.</source>
         <extracomment>Read aloud: the first difference, the second product and what is left, in words (&quot;twelve take away eight is four&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het tweede verschil klopt niet: %1 min %2 is %3.</translation>
     </message>
     <message>
         <source>The remainder should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De rest moet %1 zijn.</translation>
     </message>
     <message>
         <source>%1 divided by %2 is %3, remainder %4.</source>
         <extracomment>Read aloud: dividend, divisor, quotient and remainder in words (&quot;Ninety-two divided by eight is eleven, remainder four.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gedeeld door %2 is %3, rest %4.</translation>
     </message>
 </context>
 <context>
     <name>ReadingArea</name>
     <message>
         <source>[The rest of this text is left out: only its first %1 characters are shown.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[De rest van deze tekst is weggelaten: alleen de eerste %1 tekens worden getoond.]</translation>
     </message>
 </context>
 <context>
     <name>ResultTexts</name>
     <message>
         <source>You scored __ out of __ questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Je had __ van de __ vragen goed</translation>
     </message>
     <message>
         <source>practicing _____.</source>
-        <translation type="unfinished"></translation>
+        <translation>bij het oefenen van _____.</translation>
     </message>
     <message>
         <source>Your time was __ seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je tijd was __ seconden.</translation>
     </message>
     <message>
         <source>You scored %1 out of %2 questions</source>
         <extracomment>The first result line: %1 problems right of the %2 in the round (at least 10). No full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je had %1 van de %2 vragen goed</translation>
     </message>
     <message>
         <source>practicing your mistakes.</source>
         <extracomment>The second result line after a round of the problems missed before; it follows the first line (&quot;You scored 3 out of 4 questions&quot;) on the score report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bij het oefenen van je fouten.</translation>
     </message>
     <message>
         <source>practicing simple division.</source>
         <extracomment>The second result line; it follows the first (&quot;You scored 9 out of 10 questions&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bij het oefenen van eenvoudige deelsommen.</translation>
     </message>
     <message>
         <source>practicing long division with no remainders.</source>
-        <translation type="unfinished"></translation>
+        <translation>bij het oefenen van staartdelingen zonder rest.</translation>
     </message>
     <message>
         <source>practicing long division with remainders.</source>
-        <translation type="unfinished"></translation>
+        <translation>bij het oefenen van staartdelingen met rest.</translation>
     </message>
     <message numerus="yes">
         <source>Your time was %n seconds.</source>
         <extracomment>The round took %n seconds, under a minute. English says &quot;seconds&quot; for 1 as well.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Je tijd was %n seconde.</numerusform>
+            <numerusform>Je tijd was %n seconden.</numerusform>
         </translation>
     </message>
     <message>
         <source>Your time was %1:%2.</source>
         <extracomment>The round took %1 minutes and %2 seconds (&quot;2:05&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je tijd was %1:%2.</translation>
     </message>
     <message>
         <source>Your time was %1:%2:%3.</source>
         <extracomment>The round took %1 hours, %2 minutes and %3 seconds (&quot;1:00:05&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je tijd was %1:%2:%3.</translation>
     </message>
 </context>
 <context>
     <name>RoundClock</name>
     <message>
         <source>Time: 1 Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd: 1 seconde</translation>
     </message>
     <message numerus="yes">
         <source>Time: %n Seconds</source>
         <extracomment>The round clock under a minute: %n seconds, never 1 (which has a text of its own).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tijd: %n seconde</numerusform>
+            <numerusform>Tijd: %n seconden</numerusform>
         </translation>
     </message>
     <message>
         <source>Time  %1</source>
         <extracomment>The round clock under an hour: %1 is minutes and seconds (&quot;12:05&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tijd  %1</translation>
     </message>
     <message>
         <source>Time: 1 Hour %1</source>
         <extracomment>The round clock in its second hour: %1 is minutes and seconds (&quot;7:03&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tijd: 1 uur %1</translation>
     </message>
     <message numerus="yes">
         <source>Time: %n Hours %1</source>
         <extracomment>The round clock from 2 hours on: %n hours, never 1 (which has a text of its own); %1 is minutes and seconds (&quot;10:30&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tijd: %n uur %1</numerusform>
+            <numerusform>Tijd: %n uur %1</numerusform>
         </translation>
     </message>
 </context>
@@ -672,291 +672,291 @@
     <name>Speech</name>
     <message>
         <source>Read Aloud needs a speech voice; none was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorlezen heeft een stem nodig; er is geen gevonden.</translation>
     </message>
     <message>
         <source>Read Aloud needs a sound output; none was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorlezen heeft een geluidsuitvoer nodig; er is geen gevonden.</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>another tallibox is storing into %1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>een andere tallibox slaat op in %1 (proces %2)</translation>
     </message>
     <message>
         <source>another tallibox is storing into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>een andere tallibox slaat op in %1</translation>
     </message>
     <message>
         <source>cannot make the lock file %1.lock beside the store (%2), so this tallibox may only read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kan het vergrendelbestand %1.lock naast de opslag niet maken (%2), dus deze tallibox mag %1 alleen lezen</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>geen toestemming</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende fout</translation>
     </message>
     <message>
         <source>the store %1 is open for reading only</source>
-        <translation type="unfinished"></translation>
+        <translation>de opslag %1 is alleen geopend om te lezen</translation>
     </message>
     <message>
         <source>cannot make the folder %1 for the store.</source>
-        <translation type="unfinished"></translation>
+        <translation>kan de map %1 voor de opslag niet maken.</translation>
     </message>
     <message>
         <source>the folder of %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>de map van %1 bestaat niet.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a store file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een map, geen opslagbestand.</translation>
     </message>
     <message>
         <source>%1 is read-only: nothing could be stored in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is alleen-lezen: er kon niets in worden opgeslagen.</translation>
     </message>
     <message>
         <source>%1 does not exist yet (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat nog niet (%2).</translation>
     </message>
     <message>
         <source>Qt&apos;s SQLite driver is not installed (Debian: libqt6sql6-sqlite).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het SQLite-stuurprogramma van Qt is niet geïnstalleerd (Debian: libqt6sql6-sqlite).</translation>
     </message>
     <message>
         <source>Qt&apos;s PostgreSQL driver is not installed (Debian: libqt6sql6-psql).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PostgreSQL-stuurprogramma van Qt is niet geïnstalleerd (Debian: libqt6sql6-psql).</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet lezen: %2</translation>
     </message>
     <message>
         <source>%1 holds tables of something else and is not a tallibox store; give an empty database or a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat tabellen van iets anders en is geen opslag van tallibox; geef een lege database of een nieuw bestand op.</translation>
     </message>
     <message>
         <source>%1 was made by a newer tallibox (store version %2; this one knows up to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is gemaakt door een nieuwere tallibox (opslagversie %2; deze kent versies tot en met %3).</translation>
     </message>
     <message>
         <source>%1 is at store version %2, older than this tallibox&apos;s %3, and only a writer may bring it up to date (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft opslagversie %2, ouder dan versie %3 van deze tallibox, en alleen een tallibox die schrijft mag de opslag bijwerken (%4).</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet openen: %2</translation>
     </message>
     <message>
         <source>cannot use %1: the database&apos;s encoding is %2, and a store needs UTF8 (createdb -E UTF8 -T template0 ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet gebruiken: de codering van de database is %2, en een opslag heeft UTF8 nodig (createdb -E UTF8 -T template0 ...).</translation>
     </message>
     <message>
         <source>a round without an id is not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>een ronde zonder id wordt niet opgeslagen.</translation>
     </message>
     <message>
         <source>cannot store round %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan ronde %1 niet opslaan: %2</translation>
     </message>
     <message>
         <source>cannot store round %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>kan ronde %1 niet opslaan in %2: %3</translation>
     </message>
     <message>
         <source>cannot store a score report in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan geen scoreverslag opslaan in %1: %2</translation>
     </message>
     <message>
         <source>cannot read round %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan ronde %1 niet lezen: %2</translation>
     </message>
     <message>
         <source>round %1 has a problem whose answer is not a list of texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>ronde %1 heeft een som waarvan het antwoord geen lijst van teksten is.</translation>
     </message>
     <message>
         <source>round %1 is not in the store.</source>
-        <translation type="unfinished"></translation>
+        <translation>ronde %1 staat niet in de opslag.</translation>
     </message>
 </context>
 <context>
     <name>StoreLocation</name>
     <message>
         <source>a password does not belong in the store&apos;s URL, where anyone listing processes could read it: put it into ~/.pgpass (or the file PGPASSFILE names), or let the server know the login</source>
-        <translation type="unfinished"></translation>
+        <translation>een wachtwoord hoort niet in de URL van de opslag, waar iedereen die de processen opvraagt het kan lezen: zet het in ~/.pgpass (of in het bestand dat PGPASSFILE noemt), of laat de server de aanmelding kennen</translation>
     </message>
     <message>
         <source>the PostgreSQL URL is not usable: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>de PostgreSQL-URL is niet bruikbaar: %1.</translation>
     </message>
     <message>
         <source>it is not a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen geldige URL</translation>
     </message>
     <message>
         <source>it has a fragment (#...)</source>
-        <translation type="unfinished"></translation>
+        <translation>er staat een fragment in (#...)</translation>
     </message>
     <message>
         <source>the port must be from 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>de poort moet van 1 tot en met 65535 zijn</translation>
     </message>
     <message>
         <source>it names no database (postgresql://host/DATABASE)</source>
-        <translation type="unfinished"></translation>
+        <translation>er staat geen database in (postgresql://host/DATABASE)</translation>
     </message>
     <message>
         <source>the path must be the database&apos;s name alone</source>
-        <translation type="unfinished"></translation>
+        <translation>het pad moet alleen de naam van de database zijn</translation>
     </message>
     <message>
         <source>%1= is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1= is twee keer opgegeven</translation>
     </message>
     <message>
         <source>the host is given twice, before the database and as host=</source>
-        <translation type="unfinished"></translation>
+        <translation>de host is twee keer opgegeven, voor de database en als host=</translation>
     </message>
     <message>
         <source>host= must be the absolute folder of the server&apos;s Unix socket; a host name goes before the database: postgresql://HOST/db</source>
-        <translation type="unfinished"></translation>
+        <translation>host= moet de absolute map van de Unix-socket van de server zijn; een hostnaam komt voor de database: postgresql://HOST/db</translation>
     </message>
     <message>
         <source>the port is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>de poort is twee keer opgegeven</translation>
     </message>
     <message>
         <source>sslmode= must be one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sslmode= moet een van deze zijn: %1</translation>
     </message>
     <message>
         <source>connect_timeout= must be a number of seconds from 1 to 3600</source>
-        <translation type="unfinished"></translation>
+        <translation>connect_timeout= moet een aantal seconden van 1 tot en met 3600 zijn</translation>
     </message>
     <message>
         <source>unknown parameter &quot;%1&quot; (known: host, port, sslmode, connect_timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende parameter &quot;%1&quot; (bekend: host, port, sslmode, connect_timeout)</translation>
     </message>
     <message>
         <source>it holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>er staat een stuurteken in</translation>
     </message>
     <message>
         <source>unknown kind of store &quot;%1://&quot;: give a file name or a postgresql:// URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende soort opslag &quot;%1://&quot;: geef een bestandsnaam of een postgresql://-URL op.</translation>
     </message>
     <message>
         <source>a PostgreSQL store is written postgresql://host/database or postgresql:///database?host=/socket/folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>een PostgreSQL-opslag schrijf je als postgresql://host/database of postgresql:///database?host=/socket/map.</translation>
     </message>
     <message>
         <source>there is no data folder for the default store; give one with --db FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen gegevensmap voor de standaardopslag; geef een opslag op met --db BESTAND.</translation>
     </message>
 </context>
 <context>
     <name>chooseLevel</name>
     <message>
         <source>Number of Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal sommen</translation>
     </message>
     <message>
         <source>Type of Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Soort sommen</translation>
     </message>
     <message>
         <source>Simple Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenvoudig delen</translation>
     </message>
     <message>
         <source>Long Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Staartdeling</translation>
     </message>
     <message>
         <source>Long with Remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>Staartdeling met rest</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Zorvadi round set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorvadi: ronde instellen</translation>
     </message>
     <message>
         <source>Choose the number of problems, the kind of problems and whether the clock runs, then press Return to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het aantal sommen, de soort sommen en of de klok loopt, en druk dan op Enter om te beginnen.</translation>
     </message>
     <message numerus="yes">
         <source>%n problems in the round</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n som in de ronde</numerusform>
+            <numerusform>%n sommen in de ronde</numerusform>
         </translation>
     </message>
     <message>
         <source>How many problems the round has</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel sommen de ronde heeft</translation>
     </message>
     <message>
         <source>Which kind of problem the round uses</source>
-        <translation type="unfinished"></translation>
+        <translation>Welke soort sommen de ronde heeft</translation>
     </message>
     <message>
         <source>Whether the round clock runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Of de klok van de ronde loopt</translation>
     </message>
     <message>
         <source>Division facts such as 72 / 9, answered with the quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelsommen zoals 72 : 9, beantwoord met de uitkomst</translation>
     </message>
     <message>
         <source>Long division without remainder: fill in every blank of the working</source>
-        <translation type="unfinished"></translation>
+        <translation>Staartdeling zonder rest: vul elk vakje van de uitwerking in</translation>
     </message>
     <message>
         <source>Long division with a remainder: fill in every blank of the working</source>
-        <translation type="unfinished"></translation>
+        <translation>Staartdeling met rest: vul elk vakje van de uitwerking in</translation>
     </message>
     <message>
         <source>The round clock runs</source>
-        <translation type="unfinished"></translation>
+        <translation>De klok loopt</translation>
     </message>
     <message>
         <source>The round has no clock</source>
-        <translation type="unfinished"></translation>
+        <translation>De ronde heeft geen klok</translation>
     </message>
     <message>
         <source>Starts the round</source>
-        <translation type="unfinished"></translation>
+        <translation>Start de ronde</translation>
     </message>
     <message>
         <source>Program version</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmaversie</translation>
     </message>
     <message>
         <source>Program logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmalogo</translation>
     </message>
 </context>
 <context>
@@ -1028,344 +1028,414 @@ Exit status: 0 when stopped, 1 when it cannot start (key file missing or
 unusable, store or CSV file not writable or in use, port or group
 unavailable), 2 when the command line is wrong.</source>
         <extracomment>tallibox --help, after &quot;Usage: tallibox [options]&quot;; %1 is the default store&apos;s file. Keep the lines under 80 characters and the commands as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verzamelt de verslagen van Zorvadi.
+
+Als een leerling een ronde afmaakt, stuurt Zorvadi een verslag over het
+lokale netwerk naar elke computer die in zijn groep luistert. tallibox
+luistert, bewaart elk verslag in zijn opslag (en, als dat gevraagd wordt, in
+een CSV-bestand) en toont daarna één regel per verslag: het tijdstip van
+aankomst, het adres van de computer die het stuurde, en het verslag zelf.
+
+De groep is de tweede regel van het sleutelbestand &quot;TalliboxKeyFile&quot;. Zorvadi
+zoekt dat bestand eerst naast het programma Zorvadi (in dezelfde map), daarna
+als /etc/zorvadi/TalliboxKeyFile, de plaats ervoor op een geïnstalleerd
+systeem. De eerste regel van het bestand wordt genegeerd; de tweede moet
+minstens 5 tekens lang zijn, anders verstuurt Zorvadi geen verslagen. Een
+derde regel, als die er is, is de wachtwoordzin van de klas: minstens 12
+tekens (een kortere zet het versturen uit). Het bestand mag UTF-8 of UTF-16
+zijn, met LF, CR LF of CR als regeleinde. Geef tallibox hetzelfde
+sleutelbestand:
+
+    tallibox --key-file /etc/zorvadi/TalliboxKeyFile
+
+of de groepsnaam zelf:
+
+    tallibox --group classroom12
+
+Zonder wachtwoordzin verstuurt Zorvadi het gewone scoreverslag (opdracht
+510): de naam van de leerling, de score, de soort sommen, de gebruikte tijd
+en de datum, gecodeerd maar door iedereen op het netwerk te lezen. Met een
+wachtwoordzin verstuurt Zorvadi in plaats daarvan een privé, uitgebreid
+verslag (opdracht 511): elke gestelde som, wat er getypt werd en waar het
+misging, zo verzegeld dat alleen een verzamelaar die de wachtwoordzin kent
+het kan lezen en niemand anders er een kan maken. Een verzamelaar die alleen
+het gewone verslag kent (een oudere tallibox, of tallibox met --group of met
+een sleutelbestand zonder wachtwoordzin) krijgt dan niets wat hij kan lezen;
+tallibox meldt dat één keer. Privéverslagen die niet geopend of gelezen
+kunnen worden, worden weggegooid en geteld.
+
+Elk verslag wordt bewaard voordat het getoond wordt, standaard in het
+SQLite-bestand
+
+    %1
+
+--db BESTAND bewaart ze in een ander SQLite-bestand,
+--db postgresql://GEBRUIKER@HOST/NAAM in een PostgreSQL-database. Zorvadi
+stuurt elk privéverslag drie keer: het wordt één keer bewaard en getoond.
+Maar één tallibox tegelijk kan verslagen bewaren in één opslag of één
+CSV-bestand; een tweede weigert te starten.
+
+Met --csv scores.csv wordt elk verslag daarnaast bewaard als rij van een
+spreadsheetbestand (rijen komen aan het eind erbij; het bestand, dat een
+gewoon bestand moet zijn, wordt met een kopregel gemaakt als het nog niet
+bestaat). De kolommen: received at, sender, record; met een wachtwoordzin
+heeft een privéverslag nog deze kolommen: round, pupil, kind, outcome,
+score, total, seconds, started, ended, practice, host, version, missed.
+
+Als de opslag of het CSV-bestand niet beschreven kan worden (een volle
+schijf), wachten de verslagen in het geheugen en worden ze bewaard zodra het
+weer lukt; een regel op standaardfout (stderr) zegt waarom. Uitvoer die
+niemand leest, houdt niets op. Stop met Ctrl+C.
+
+tallibox luistert alleen: het stuurt nooit iets. Verslagen kunnen van elke
+computer op het netwerk komen, dus worden ze onschadelijk gemaakt: op het
+scherm worden stuurtekens getoond als \xHH (en een backslash als \\), en
+tekens die de volgorde van tekst veranderen als \u{XXXX}, zodat elk verslag
+één regel blijft en laat zien wat er gestuurd is; in het CSV-bestand worden
+stuurtekens behalve tab, CR en LF geschreven als \xHH, en een cel die een
+spreadsheet voor een formule zou houden (beginnend met =, +, -, @) begint
+met een enkel aanhalingsteken.
+
+Afsluitstatus: 0 na stoppen, 1 als tallibox niet kan starten (sleutelbestand
+ontbreekt of is onbruikbaar, opslag of CSV-bestand niet beschrijfbaar of in
+gebruik, poort of groep niet beschikbaar), 2 als de opdrachtregel fout is.</translation>
     </message>
     <message>
         <source>no key file at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geen sleutelbestand op %1</translation>
     </message>
     <message>
         <source>cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet lezen</translation>
     </message>
     <message>
         <source>cannot read a group from %1: it must have a second line, and neither of its first two lines may be longer than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>kan geen groep lezen uit %1: het bestand moet een tweede regel hebben, en geen van de eerste twee regels mag langer zijn dan 64 KiB</translation>
     </message>
     <message>
         <source>%1 is not a text file (it has NUL bytes in its first three lines, or its line 2 or 3 is not valid UTF-8 or UTF-16), so Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen tekstbestand (er staan NUL-bytes in de eerste drie regels, of regel 2 of 3 is geen geldige UTF-8 of UTF-16), dus Zorvadi verstuurt geen verslagen</translation>
     </message>
     <message>
         <source>the group on line 2 of %1 is shorter than %2 characters, so Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>de groep op regel 2 van %1 is korter dan %2 tekens, dus Zorvadi verstuurt geen verslagen</translation>
     </message>
     <message>
         <source>the class passphrase on line 3 of %1 is shorter than %2 characters, so Zorvadi sends no reports; make it longer, or leave line 3 out</source>
-        <translation type="unfinished"></translation>
+        <translation>de wachtwoordzin van de klas op regel 3 van %1 is korter dan %2 tekens, dus Zorvadi verstuurt geen verslagen; maak hem langer, of laat regel 3 weg</translation>
     </message>
     <message>
         <source>line 3 of %1 is longer than 64 KiB, so it is no class passphrase and Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>regel 3 van %1 is langer dan 64 KiB, dus het is geen wachtwoordzin van de klas en Zorvadi verstuurt geen verslagen</translation>
     </message>
     <message>
         <source>Read the group (line 2) and the class passphrase (line 3, if any) from this key file (TalliboxKeyFile).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lees de groep (regel 2) en de wachtwoordzin van de klas (regel 3, als die er is) uit dit sleutelbestand (TalliboxKeyFile).</translation>
     </message>
     <message>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>pad</translation>
     </message>
     <message>
         <source>Listen in this group (the key file&apos;s line 2); private reports cannot be read then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luister in deze groep (regel 2 van het sleutelbestand); privéverslagen kunnen dan niet gelezen worden.</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>naam</translation>
     </message>
     <message>
         <source>Keep the reports in this SQLite file, or the PostgreSQL database of a postgresql:// URL (default: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaar de verslagen in dit SQLite-bestand, of in de PostgreSQL-database van een postgresql://-URL (standaard: %1).</translation>
     </message>
     <message>
         <source>store</source>
-        <translation type="unfinished"></translation>
+        <translation>opslag</translation>
     </message>
     <message>
         <source>Also add each report as a row at the end of this CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg elk verslag ook als rij toe aan het eind van dit CSV-bestand.</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>bestand</translation>
     </message>
     <message>
         <source>Listen on this port (default %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Luister op deze poort (standaard %1).</translation>
     </message>
     <message>
         <source>number</source>
-        <translation type="unfinished"></translation>
+        <translation>nummer</translation>
     </message>
     <message>
         <source> (see tallibox --help)</source>
-        <translation type="unfinished"></translation>
+        <translation> (zie tallibox --help)</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot; (see tallibox --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>onverwacht argument &quot;%1&quot; (zie tallibox --help)</translation>
     </message>
     <message>
         <source>give either --key-file or --group (see tallibox --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>geef ofwel --key-file ofwel --group op (zie tallibox --help)</translation>
     </message>
     <message>
         <source>the port must be a number from 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>de poort moet een getal van 1 tot en met 65535 zijn</translation>
     </message>
     <message>
         <source>the group name must have at least %1 characters, or Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>de groepsnaam moet minstens %1 tekens hebben, anders verstuurt Zorvadi geen verslagen</translation>
     </message>
     <message>
         <source>cannot write to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kan niet schrijven naar %1 (%2)</translation>
     </message>
     <message>
         <source>cannot open the store %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kan de opslag %1 niet openen (%2)</translation>
     </message>
     <message>
         <source>another tallibox already keeps reports in %1; stop it, or give this one another store with --db</source>
-        <translation type="unfinished"></translation>
+        <translation>een andere tallibox bewaart al verslagen in %1; stop die, of geef deze een andere opslag met --db</translation>
     </message>
     <message>
         <source>cannot make the class key (not enough memory?)</source>
-        <translation type="unfinished"></translation>
+        <translation>kan de sleutel van de klas niet maken (te weinig geheugen?)</translation>
     </message>
     <message>
         <source>cannot watch for Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>kan niet op Ctrl+C letten</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> en </translation>
     </message>
     <message>
         <source>listening for Zorvadi reports in group &quot;%1&quot; (address %2, port %3). Stop with Ctrl+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>luistert naar verslagen van Zorvadi in groep &quot;%1&quot; (adres %2, poort %3). Stop met Ctrl+C.</translation>
     </message>
     <message>
         <source>keeping reports in %1; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>bewaart verslagen in %1; %2.</translation>
     </message>
     <message>
         <source>private reports are opened with the class passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>privéverslagen worden geopend met de wachtwoordzin van de klas</translation>
     </message>
     <message>
         <source>without the class passphrase, private reports cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>zonder de wachtwoordzin van de klas kunnen privéverslagen niet gelezen worden</translation>
     </message>
     <message>
         <source>stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>gestopt.</translation>
     </message>
 </context>
 <context>
     <name>wAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>For program updates and more information, visit us online at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor nieuwe versies en meer informatie kun je ons online bezoeken op:</translation>
     </message>
     <message>
         <source>Send questions or comments to</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuur vragen of opmerkingen naar</translation>
     </message>
     <message>
         <source>Zorvadi Developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwikkelaars van Zorvadi</translation>
     </message>
     <message>
         <source>The maker&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van de maker</translation>
     </message>
     <message>
         <source>Link: opens the program&apos;s web page in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: opent de webpagina van het programma in de browser</translation>
     </message>
     <message>
         <source>Link: writes a message to the support address</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: schrijft een bericht naar het adres voor hulp</translation>
     </message>
     <message>
         <source>Link: opens the score collector&apos;s web page in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: opent de webpagina van de scoreverzamelaar in de browser</translation>
     </message>
     <message>
         <source>Kestro Tallibox compatibility is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenwerking met Kestro Tallibox staat aan.</translation>
     </message>
     <message>
         <source>Teachers and Parents, Collect score results from Zorvadi automatically with the free Kestro Tallibox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerkrachten en ouders: verzamel de scores uit Zorvadi automatisch met de gratis Kestro Tallibox.</translation>
     </message>
     <message>
         <source>Zorvadi version </source>
         <extracomment>Followed by the version number (&quot;Zorvadi version 3.3&quot;); English ends it with a blank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zorvadi versie </translation>
     </message>
 </context>
 <context>
     <name>wEdGoals</name>
     <message>
         <source>Educational Goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerdoelen</translation>
     </message>
     <message>
         <source>educational goals</source>
-        <translation type="unfinished"></translation>
+        <translation>leerdoelen</translation>
     </message>
     <message>
         <source>The educational goals that Zorvadi supports</source>
-        <translation type="unfinished"></translation>
+        <translation>De leerdoelen waarbij Zorvadi helpt</translation>
     </message>
     <message>
         <source>Zorvadi supports achieving these state and national educational goals: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zorvadi helpt bij het halen van deze Amerikaanse leerdoelen van staten en van het hele land: </translation>
     </message>
     <message>
         <source> National Council of the Teachers of Math Standards</source>
-        <translation type="unfinished"></translation>
+        <translation> Standaarden van de National Council of the Teachers of Math</translation>
     </message>
     <message>
         <source> Grades 3-5</source>
-        <translation type="unfinished"></translation>
+        <translation> Leerjaar 3-5</translation>
     </message>
     <message>
         <source> * Understand what happens to whole numbers when they are multiplied or divided.</source>
-        <translation type="unfinished"></translation>
+        <translation> * Begrijpen wat er met hele getallen gebeurt als je ze vermenigvuldigt of deelt.</translation>
     </message>
     <message>
         <source> * Become fluent with the basic multiplication and division facts and use them to work out related problems in your head.</source>
-        <translation type="unfinished"></translation>
+        <translation> * Vlot worden in de tafels van vermenigvuldigen en delen, en ze gebruiken om verwante sommen uit het hoofd op te lossen.</translation>
     </message>
     <message>
         <source>Florida Sunshine State Standards</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunshine State Standards van Florida</translation>
     </message>
     <message>
         <source> 1. Understand and explain how the operations act on whole numbers, decimals and fractions, including how multiplication and division undo each other.</source>
-        <translation type="unfinished"></translation>
+        <translation> 1. Begrijpen en uitleggen hoe de bewerkingen werken op hele getallen, kommagetallen en breuken, en ook hoe vermenigvuldigen en delen elkaar ongedaan maken.</translation>
     </message>
     <message>
         <source> 3. Add, subtract, multiply and divide to solve problems from everyday life, working in your head, with paper and pencil, or with a calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation> 3. Optellen, aftrekken, vermenigvuldigen en delen om problemen uit het dagelijks leven op te lossen: uit het hoofd, met pen en papier, of met een rekenmachine.</translation>
     </message>
     <message>
         <source>Illinois State Goal for Education</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderwijsdoel van de staat Illinois</translation>
     </message>
     <message>
         <source> 6.B.1 Early Elementary</source>
-        <translation type="unfinished"></translation>
+        <translation> 6.B.1 Onderbouw basisschool</translation>
     </message>
     <message>
         <source> Solve one-step and two-step problems with whole numbers using addition, subtraction, multiplication and division.</source>
-        <translation type="unfinished"></translation>
+        <translation> Opgaven van één of twee stappen met hele getallen oplossen door optellen, aftrekken, vermenigvuldigen en delen.</translation>
     </message>
     <message>
         <source> 6.B.2 Late Elementary</source>
-        <translation type="unfinished"></translation>
+        <translation> 6.B.2 Bovenbouw basisschool</translation>
     </message>
     <message>
         <source> Solve one-step and two-step problems with whole numbers, fractions and decimals using addition, subtraction, multiplication and division.</source>
-        <translation type="unfinished"></translation>
+        <translation> Opgaven van één of twee stappen met hele getallen, breuken en kommagetallen oplossen door optellen, aftrekken, vermenigvuldigen en delen.</translation>
     </message>
     <message>
         <source>Tennessee Mathematics Curriculum Standards</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerplanstandaarden wiskunde van Tennessee</translation>
     </message>
     <message>
         <source>Fifth Grade and Sixth Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Vijfde en zesde leerjaar</translation>
     </message>
     <message>
         <source>Learning Expectation 1.3 - Solve problems, compute fluently and make reasonable estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerverwachting 1.3 - Problemen oplossen, vlot rekenen en redelijke schattingen maken.</translation>
     </message>
     <message>
         <source>Fifth Grade Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>IJkpunt vijfde leerjaar</translation>
     </message>
     <message>
         <source>5.1.spi.4. Add, subtract, multiply and divide whole numbers, where multipliers and divisors have no more than two digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>5.1.spi.4. Hele getallen optellen, aftrekken, vermenigvuldigen en delen, waarbij vermenigvuldigers en delers niet meer dan twee cijfers hebben.</translation>
     </message>
     <message>
         <source>Sixth Grade Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>IJkpunt zesde leerjaar</translation>
     </message>
     <message>
         <source>6.1.spi.9. Compute efficiently and accurately with whole numbers, fractions and decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>6.1.spi.9. Vlot en nauwkeurig rekenen met hele getallen, breuken en kommagetallen.</translation>
     </message>
     <message>
         <source>All standards/goals are as published publicly July 2004.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle standaarden/doelen zijn zoals ze in juli 2004 openbaar zijn gepubliceerd.</translation>
     </message>
 </context>
 <context>
     <name>wHelp</name>
     <message>
         <source>General Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene informatie</translation>
     </message>
     <message>
         <source>System Requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemeisen</translation>
     </message>
     <message>
         <source>What&apos;s new in this version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat is er nieuw?</translation>
     </message>
     <message>
         <source>Frequently Asked Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Veelgestelde vragen</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulp en contact</translation>
     </message>
     <message>
         <source>Use and Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik en verspreiding</translation>
     </message>
     <message>
         <source>Other Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere programma&apos;s</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>help text</source>
-        <translation type="unfinished"></translation>
+        <translation>helptekst</translation>
     </message>
     <message>
         <source>The text of the chosen help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekst van het gekozen helponderwerp</translation>
     </message>
     <message>
         <source>Link: opens the program&apos;s web page in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: opent de webpagina van het programma in de browser</translation>
     </message>
     <message>
         <source>Link: shows this help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: toont dit helponderwerp</translation>
     </message>
 </context>
 <context>
     <name>wLongDivTip</name>
     <message>
         <source>Tips for Long Division Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips voor het oefenen van staartdelingen</translation>
     </message>
     <message>
         <source>After filling a blank use the TAB key to move to the next blank.  Hold down the SHIFT  key and press the TAB key to move to a previous blank.
@@ -1377,14 +1447,22 @@ Remember division is the reverse of multiplication.   It&apos;s often easier to 
 Take your time and practice, practice, practice.  Good luck!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Heb je een vakje ingevuld, gebruik dan de TAB-toets om naar het volgende vakje te gaan.  Houd de SHIFT-toets ingedrukt en druk op de TAB-toets om naar een vorig vakje te gaan.
+
+Vul alle vakjes in als je staartdelingen oefent.  Het programma kijkt je antwoord pas na als alle vakjes zijn ingevuld.  Is er één vakje fout, dan telt de hele som als fout.
+
+Onthoud: delen is het omgekeerde van vermenigvuldigen.   Vaak vind je de oplossing makkelijker als je van een deelsom de keersom maakt die erbij hoort.
+
+Neem de tijd en oefen, oefen, oefen.  Veel succes!
+
+</translation>
     </message>
 </context>
 <context>
     <name>wLongDivTip2</name>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>After filling a blank use the TAB key to move to the next blank.  Hold down the SHIFT  key and press the TAB key to move to a previous blank.
@@ -1392,7 +1470,11 @@ Take your time and practice, practice, practice.  Good luck!
 Remainders will never be greater than the divisor.  Remainders can be 0.
 
 Fill in all blanks when doing Long Division Practice.  The program will not check your answer until all blanks have been filled in.  Any incorrect blank will result in the problem being counted as wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heb je een vakje ingevuld, gebruik dan de TAB-toets om naar het volgende vakje te gaan.  Houd de SHIFT-toets ingedrukt en druk op de TAB-toets om naar een vorig vakje te gaan.
+
+De rest is altijd kleiner dan de deler.  De rest kan 0 zijn.
+
+Vul alle vakjes in als je staartdelingen oefent.  Het programma kijkt je antwoord pas na als alle vakjes zijn ingevuld.  Is er één vakje fout, dan telt de hele som als fout.</translation>
     </message>
 </context>
 </TS>
