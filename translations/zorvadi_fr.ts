@@ -6,191 +6,191 @@
     <message>
         <source>This version of this program requires Mac OS X 10.7 or higher.  Please visit the program home page at %1 for information about other versions of this program.</source>
         <extracomment>%1 is the program&apos;s web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cette version du programme nécessite Mac OS X 10.7 ou plus récent.  Consultez la page d&apos;accueil du programme, %1, pour en savoir plus sur ses autres versions.</translation>
     </message>
 </context>
 <context>
     <name>Certificate</name>
     <message>
         <source>Certificate of Achievement</source>
-        <translation type="unfinished"></translation>
+        <translation>Diplôme de réussite</translation>
     </message>
 </context>
 <context>
     <name>Collector</name>
     <message>
         <source>cannot listen on port %1 (%2); another program may hold it without sharing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écouter sur le port %1 (%2) ; un autre programme l&apos;occupe peut-être sans le partager.</translation>
     </message>
     <message>
         <source>cannot join the group&apos;s network address %1 (%2); is this computer on a network?</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de rejoindre l&apos;adresse réseau du groupe %1 (%2) ; cet ordinateur est-il connecté à un réseau ?</translation>
     </message>
     <message>
         <source>network error (%1); still listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur réseau (%1) ; l&apos;écoute continue.</translation>
     </message>
 </context>
 <context>
     <name>CsvFile</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>un tube nommé (FIFO)</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>une socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>autre chose</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est %1, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>another tallibox already writes to it</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre tallibox y écrit déjà</translation>
     </message>
 </context>
 <context>
     <name>DrillWindow</name>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Score : %1</translation>
     </message>
     <message>
         <source>Total Questions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions en tout : %1</translation>
     </message>
     <message>
         <source>Questions Remaining: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions restantes : %1</translation>
     </message>
     <message>
         <source>%1 divided by %2</source>
         <extracomment>What a screen reader says for a problem: &quot;72 divided by 9&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 divisé par %2</translation>
     </message>
 </context>
 <context>
     <name>EndGame</name>
     <message>
         <source>Zorvadi Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de Zorvadi</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejouer</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton nom :</translation>
     </message>
     <message>
         <source>Practise Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir les erreurs</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>your name</source>
-        <translation type="unfinished"></translation>
+        <translation>ton nom</translation>
     </message>
     <message>
         <source>The name printed on the certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom imprimé sur le diplôme</translation>
     </message>
     <message>
         <source>Date and time of the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure des résultats</translation>
     </message>
     <message>
         <source>Opens the name section, to print a certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la zone du nom, pour imprimer un diplôme</translation>
     </message>
     <message>
         <source>Sets up another round</source>
-        <translation type="unfinished"></translation>
+        <translation>Prépare une nouvelle série</translation>
     </message>
     <message>
         <source>Quits Zorvadi</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte Zorvadi</translation>
     </message>
     <message>
         <source>Prints the certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime le diplôme</translation>
     </message>
     <message>
         <source>Starts a round of the problems you answered wrongly, in a new order</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance une série avec les calculs que tu as ratés, dans un nouvel ordre</translation>
     </message>
     <message>
         <source>Opens the name section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la zone du nom</translation>
     </message>
     <message>
         <source>Prints the certificate; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime le diplôme ; répond à la touche Entrée</translation>
     </message>
     <message>
         <source>Time and Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
 </context>
 <context>
     <name>Intake</name>
     <message>
         <source>private round reports (command 511) arrive, the first from %1, and this collector cannot read them: it has no class passphrase. Give it the key file with the passphrase on line 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>des rapports de série privés (commande 511) arrivent, le premier de %1, et ce collecteur ne peut pas les lire : il n&apos;a pas de phrase secrète de classe. Donnez-lui le fichier de clé avec la phrase secrète à la ligne 3.</translation>
     </message>
     <message numerus="yes">
         <source>%n reports wait to be stored; more are lost, and counted, until storing works again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rapport attend d&apos;être enregistré ; les suivants sont perdus, et comptés, jusqu&apos;à ce que l&apos;enregistrement fonctionne de nouveau.</numerusform>
+            <numerusform>%n rapports attendent d&apos;être enregistrés ; les suivants sont perdus, et comptés, jusqu&apos;à ce que l&apos;enregistrement fonctionne de nouveau.</numerusform>
         </translation>
     </message>
     <message>
         <source>cannot store reports in %1: %2. They wait in memory (at most %3) and are tried again every %4 seconds and with the next report.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;enregistrer les rapports dans %1 : %2. Ils attendent en mémoire (%3 au plus) et sont réessayés toutes les %4 secondes ainsi qu&apos;à l&apos;arrivée du rapport suivant.</translation>
     </message>
     <message>
         <source>reports are stored again; none was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>les rapports sont de nouveau enregistrés ; aucun n&apos;a été perdu.</translation>
     </message>
     <message numerus="yes">
         <source>reports are stored again; %n were lost while they could not be.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>les rapports sont de nouveau enregistrés ; %n a été perdu pendant l&apos;interruption.</numerusform>
+            <numerusform>les rapports sont de nouveau enregistrés ; %n ont été perdus pendant l&apos;interruption.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>dropped %n private round report(s) that could not be opened or read (the last: %2); %3 since the start.</source>
         <extracomment>%n reports dropped since the last note; %2 why the last was dropped and where it came from; %3 how many since tallibox started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rapport de série privé écarté, car impossible à ouvrir ou à lire (le dernier : %2) ; %3 depuis le démarrage.</numerusform>
+            <numerusform>%n rapports de série privés écartés, car impossibles à ouvrir ou à lire (le dernier : %2) ; %3 depuis le démarrage.</numerusform>
         </translation>
     </message>
 </context>
@@ -198,271 +198,271 @@
     <name>LongDivisionWindow</name>
     <message>
         <source>quotient, tens digit</source>
-        <translation type="unfinished"></translation>
+        <translation>quotient, chiffre des dizaines</translation>
     </message>
     <message>
         <source>The tens digit of the quotient, above the dividend&apos;s tens digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chiffre des dizaines du quotient, au-dessus du chiffre des dizaines du dividende</translation>
     </message>
     <message>
         <source>quotient, ones digit</source>
-        <translation type="unfinished"></translation>
+        <translation>quotient, chiffre des unités</translation>
     </message>
     <message>
         <source>The ones digit of the quotient, above the dividend&apos;s ones digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chiffre des unités du quotient, au-dessus du chiffre des unités du dividende</translation>
     </message>
     <message>
         <source>first product</source>
-        <translation type="unfinished"></translation>
+        <translation>premier produit</translation>
     </message>
     <message>
         <source>The divisor times the tens digit of the quotient, under the dividend&apos;s tens digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diviseur multiplié par le chiffre des dizaines du quotient, sous le chiffre des dizaines du dividende</translation>
     </message>
     <message>
         <source>first difference</source>
-        <translation type="unfinished"></translation>
+        <translation>première différence</translation>
     </message>
     <message>
         <source>The dividend&apos;s tens digit less the first product, with the ones digit brought down</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chiffre des dizaines du dividende moins le premier produit, avec le chiffre des unités abaissé</translation>
     </message>
     <message>
         <source>second product</source>
-        <translation type="unfinished"></translation>
+        <translation>deuxième produit</translation>
     </message>
     <message>
         <source>The divisor times the ones digit of the quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diviseur multiplié par le chiffre des unités du quotient</translation>
     </message>
     <message>
         <source>second difference</source>
-        <translation type="unfinished"></translation>
+        <translation>deuxième différence</translation>
     </message>
     <message>
         <source>The first difference less the second product</source>
-        <translation type="unfinished"></translation>
+        <translation>La première différence moins le deuxième produit</translation>
     </message>
     <message>
         <source>remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>reste</translation>
     </message>
     <message>
         <source>The remainder, beside the quotient after the letter r</source>
-        <translation type="unfinished"></translation>
+        <translation>Le reste, à côté du quotient, après la lettre r</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Score :</translation>
     </message>
     <message>
         <source>Total Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions en tout :</translation>
     </message>
     <message>
         <source>Questions Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions restantes :</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps :</translation>
     </message>
     <message>
         <source>Check My Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <source>INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>FAUX</translation>
     </message>
     <message>
         <source>Blanks that were filled incorrectly have been corrected and are displayed in red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cases mal remplies ont été corrigées et sont affichées en rouge.</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>The dividend</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dividende</translation>
     </message>
     <message>
         <source>The divisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diviseur</translation>
     </message>
     <message>
         <source>Checks every blank of the working; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie chaque case du calcul ; répond à la touche Entrée</translation>
     </message>
     <message>
         <source>Shows the correct answer, then goes on to the next problem; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre la bonne réponse, puis passe au calcul suivant ; répond à la touche Entrée</translation>
     </message>
     <message>
         <source>Shows tips for long division</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre des astuces pour la division posée</translation>
     </message>
     <message>
         <source>Show Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la bonne réponse</translation>
     </message>
     <message>
         <source>%1: fill in every blank, then press Return.</source>
         <extracomment>%1 is the problem as a screen reader says it (&quot;72 divided by 9&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : remplis toutes les cases, puis appuie sur Entrée.</translation>
     </message>
     <message>
         <source>%1 / %2 = %3 r %4</source>
         <extracomment>A problem with its answer and remainder: &quot;92 / 8 = 11 r 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 = %3 reste %4</translation>
     </message>
     <message>
         <source>%1 / %2 = %3</source>
         <extracomment>A problem with its answer: &quot;81 / 3 = 27&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 = %3</translation>
     </message>
     <message>
         <source>All blanks must be filled in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les cases doivent être remplies.</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est juste !</translation>
     </message>
     <message>
         <source>Right! Next: %1.</source>
         <extracomment>%1 is the next problem as a screen reader says it (&quot;72 divided by 9&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est juste ! Suivant : %1.</translation>
     </message>
     <message>
         <source>Not right. Press Return to show the correct answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas juste. Appuie sur Entrée pour voir la bonne réponse.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>The correct answer was %1. Corrected: %2. Press Return to go on.</source>
         <extracomment>%1 is the problem with its answer (&quot;92 / 8 = 11 r 4&quot;), %2 the blanks corrected (&quot;first product; remainder&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La bonne réponse était %1. Cases corrigées : %2. Appuie sur Entrée pour continuer.</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Long Division </source>
         <extracomment>The window&apos;s title; English ends it with a blank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Division posée </translation>
     </message>
     <message>
         <source>Long Division with Remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>Division posée avec reste</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Simple Division Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraînement à la division simple</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Score :</translation>
     </message>
     <message>
         <source>Total Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions en tout :</translation>
     </message>
     <message>
         <source>Questions Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions restantes :</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps :</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The correct answer was</source>
-        <translation type="unfinished"></translation>
+        <translation>La bonne réponse était</translation>
     </message>
     <message>
         <source>because</source>
-        <translation type="unfinished"></translation>
+        <translation>car</translation>
     </message>
     <message>
         <source>your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>ta réponse</translation>
     </message>
     <message>
         <source>The problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calcul</translation>
     </message>
     <message>
         <source>Checks the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie la réponse</translation>
     </message>
     <message>
         <source>Checks the answer; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie la réponse ; répond à la touche Entrée</translation>
     </message>
     <message>
         <source>The correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>La bonne réponse</translation>
     </message>
     <message>
         <source>The check by multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>La preuve par la multiplication</translation>
     </message>
     <message>
         <source>Goes on to the next problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe au calcul suivant</translation>
     </message>
     <message>
         <source>Goes on to the next problem; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe au calcul suivant ; répond à la touche Entrée</translation>
     </message>
     <message>
         <source>%1 / %2 = </source>
         <extracomment>The problem before the answer field: dividend, divisor, as a pupil writes them (&quot;72 / 9 = &quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 = </translation>
     </message>
     <message>
         <source>%1 / %2 = %3</source>
         <extracomment>The correct fact: dividend, divisor, quotient (&quot;72 / 9 = 8&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 = %3</translation>
     </message>
     <message>
         <source>%1 X %2 = %3</source>
         <extracomment>The check by multiplication: divisor times quotient is the dividend (&quot;9 X 8 = 72&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 X %2 = %3</translation>
     </message>
     <message>
         <source>What is %1? Type the answer, then press Return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien font %1 ? Tape la réponse, puis appuie sur Entrée.</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est juste !</translation>
     </message>
     <message>
         <source>Not right: the correct answer was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas juste : la bonne réponse était %1</translation>
     </message>
     <message>
         <source>Press Return to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuie sur Entrée pour continuer.</translation>
     </message>
 </context>
 <context>
@@ -470,201 +470,201 @@
     <message>
         <source>r</source>
         <extracomment>The letter before the remainder, beside the quotient (one letter: the box is narrow).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>r</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>End This Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer cette série</translation>
     </message>
     <message>
         <source>Quit Zorvadi</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Zorvadi</translation>
     </message>
     <message>
         <source>Zorvadi Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Zorvadi</translation>
     </message>
     <message>
         <source>About Zorvadi</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Zorvadi</translation>
     </message>
     <message>
         <source>Educational Goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectifs pédagogiques</translation>
     </message>
     <message>
         <source>Read Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire à voix haute</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole</translation>
     </message>
     <message>
         <source>Reads each problem aloud, and whether your answer was right</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit chaque calcul à voix haute, et dit si ta réponse était juste</translation>
     </message>
 </context>
 <context>
     <name>Phrases</name>
     <message>
         <source>Not right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas juste.</translation>
     </message>
     <message>
         <source>%1 divided by %2.</source>
         <extracomment>Read aloud: %1 and %2 are numbers in words (&quot;Seventy-two divided by nine.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 divisé par %2.</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est juste !</translation>
     </message>
     <message>
         <source>%1 divided by %2 is %3.</source>
         <extracomment>Read aloud: dividend, divisor and quotient in words (&quot;Seventy-two divided by nine is eight.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 divisé par %2 égale %3.</translation>
     </message>
     <message>
         <source>The tens digit of the quotient should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chiffre des dizaines du quotient devrait être %1.</translation>
     </message>
     <message>
         <source>The ones digit of the quotient should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chiffre des unités du quotient devrait être %1.</translation>
     </message>
     <message>
         <source>The first product is wrong: %1 times %2 is %3.</source>
         <extracomment>Read aloud: divisor, tens digit of the quotient and their product in words (&quot;seven times one is seven&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le premier produit est faux : %1 fois %2 égale %3.</translation>
     </message>
     <message>
         <source>The first difference should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première différence devrait être %1.</translation>
     </message>
     <message>
         <source>The second product is wrong: %1 times %2 is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le deuxième produit est faux : %1 fois %2 égale %3.</translation>
     </message>
     <message>
         <source>The second difference is wrong: %1 take away %2 is %3.</source>
         <extracomment>Read aloud: the first difference, the second product and what is left, in words (&quot;twelve take away eight is four&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La deuxième différence est fausse : %1 moins %2 égale %3.</translation>
     </message>
     <message>
         <source>The remainder should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le reste devrait être %1.</translation>
     </message>
     <message>
         <source>%1 divided by %2 is %3, remainder %4.</source>
         <extracomment>Read aloud: dividend, divisor, quotient and remainder in words (&quot;Ninety-two divided by eight is eleven, remainder four.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 divisé par %2 égale %3, reste %4.</translation>
     </message>
 </context>
 <context>
     <name>ReadingArea</name>
     <message>
         <source>[The rest of this text is left out: only its first %1 characters are shown.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[La suite de ce texte est omise : seuls ses %1 premiers caractères sont affichés.]</translation>
     </message>
 </context>
 <context>
     <name>ResultTexts</name>
     <message>
         <source>You scored __ out of __ questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as réussi __ sur __ questions</translation>
     </message>
     <message>
         <source>practicing _____.</source>
-        <translation type="unfinished"></translation>
+        <translation>en t&apos;entraînant à _____.</translation>
     </message>
     <message>
         <source>Your time was __ seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton temps : __ secondes.</translation>
     </message>
     <message>
         <source>You scored %1 out of %2 questions</source>
         <extracomment>The first result line: %1 problems right of the %2 in the round (at least 10). No full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as réussi %1 sur %2 questions</translation>
     </message>
     <message>
         <source>practicing your mistakes.</source>
         <extracomment>The second result line after a round of the problems missed before; it follows the first line (&quot;You scored 3 out of 4 questions&quot;) on the score report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en revoyant tes erreurs.</translation>
     </message>
     <message>
         <source>practicing simple division.</source>
         <extracomment>The second result line; it follows the first (&quot;You scored 9 out of 10 questions&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en t&apos;entraînant à la division simple.</translation>
     </message>
     <message>
         <source>practicing long division with no remainders.</source>
-        <translation type="unfinished"></translation>
+        <translation>en t&apos;entraînant à la division posée sans reste.</translation>
     </message>
     <message>
         <source>practicing long division with remainders.</source>
-        <translation type="unfinished"></translation>
+        <translation>en t&apos;entraînant à la division posée avec reste.</translation>
     </message>
     <message numerus="yes">
         <source>Your time was %n seconds.</source>
         <extracomment>The round took %n seconds, under a minute. English says &quot;seconds&quot; for 1 as well.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ton temps : %n seconde.</numerusform>
+            <numerusform>Ton temps : %n secondes.</numerusform>
         </translation>
     </message>
     <message>
         <source>Your time was %1:%2.</source>
         <extracomment>The round took %1 minutes and %2 seconds (&quot;2:05&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ton temps : %1:%2.</translation>
     </message>
     <message>
         <source>Your time was %1:%2:%3.</source>
         <extracomment>The round took %1 hours, %2 minutes and %3 seconds (&quot;1:00:05&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ton temps : %1:%2:%3.</translation>
     </message>
 </context>
 <context>
     <name>RoundClock</name>
     <message>
         <source>Time: 1 Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps : 1 seconde</translation>
     </message>
     <message numerus="yes">
         <source>Time: %n Seconds</source>
         <extracomment>The round clock under a minute: %n seconds, never 1 (which has a text of its own).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Temps : %n seconde</numerusform>
+            <numerusform>Temps : %n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>Time  %1</source>
         <extracomment>The round clock under an hour: %1 is minutes and seconds (&quot;12:05&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temps  %1</translation>
     </message>
     <message>
         <source>Time: 1 Hour %1</source>
         <extracomment>The round clock in its second hour: %1 is minutes and seconds (&quot;7:03&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temps : 1 heure %1</translation>
     </message>
     <message numerus="yes">
         <source>Time: %n Hours %1</source>
         <extracomment>The round clock from 2 hours on: %n hours, never 1 (which has a text of its own); %1 is minutes and seconds (&quot;10:30&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Temps : %n heure %1</numerusform>
+            <numerusform>Temps : %n heures %1</numerusform>
         </translation>
     </message>
 </context>
@@ -672,291 +672,291 @@
     <name>Speech</name>
     <message>
         <source>Read Aloud needs a speech voice; none was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>« Lire à voix haute » a besoin d&apos;une voix de synthèse ; aucune n&apos;a été trouvée.</translation>
     </message>
     <message>
         <source>Read Aloud needs a sound output; none was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>« Lire à voix haute » a besoin d&apos;une sortie son ; aucune n&apos;a été trouvée.</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>another tallibox is storing into %1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre tallibox enregistre dans %1 (processus %2)</translation>
     </message>
     <message>
         <source>another tallibox is storing into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre tallibox enregistre dans %1</translation>
     </message>
     <message>
         <source>cannot make the lock file %1.lock beside the store (%2), so this tallibox may only read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le fichier de verrou %1.lock à côté de la base (%2), donc ce tallibox peut seulement lire %1</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permission refusée</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur inconnue</translation>
     </message>
     <message>
         <source>the store %1 is open for reading only</source>
-        <translation type="unfinished"></translation>
+        <translation>la base %1 est ouverte en lecture seule</translation>
     </message>
     <message>
         <source>cannot make the folder %1 for the store.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier %1 pour la base.</translation>
     </message>
     <message>
         <source>the folder of %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier de %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a store file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier, pas un fichier de base.</translation>
     </message>
     <message>
         <source>%1 is read-only: nothing could be stored in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en lecture seule : rien ne pourrait y être enregistré.</translation>
     </message>
     <message>
         <source>%1 does not exist yet (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;existe pas encore (%2).</translation>
     </message>
     <message>
         <source>Qt&apos;s SQLite driver is not installed (Debian: libqt6sql6-sqlite).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pilote SQLite de Qt n&apos;est pas installé (Debian : libqt6sql6-sqlite).</translation>
     </message>
     <message>
         <source>Qt&apos;s PostgreSQL driver is not installed (Debian: libqt6sql6-psql).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pilote PostgreSQL de Qt n&apos;est pas installé (Debian : libqt6sql6-psql).</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>%1 holds tables of something else and is not a tallibox store; give an empty database or a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient les tables d&apos;un autre programme et n&apos;est pas une base tallibox ; indiquez une base de données vide ou un nouveau fichier.</translation>
     </message>
     <message>
         <source>%1 was made by a newer tallibox (store version %2; this one knows up to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été créé par un tallibox plus récent (version de base %2 ; celui-ci connaît jusqu&apos;à la version %3).</translation>
     </message>
     <message>
         <source>%1 is at store version %2, older than this tallibox&apos;s %3, and only a writer may bring it up to date (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est à la version de base %2, plus ancienne que la version %3 de ce tallibox, et seul un tallibox qui y écrit peut la mettre à jour (%4).</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>cannot use %1: the database&apos;s encoding is %2, and a store needs UTF8 (createdb -E UTF8 -T template0 ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;utiliser %1 : l&apos;encodage de la base de données est %2, et une base tallibox nécessite UTF8 (createdb -E UTF8 -T template0 ...).</translation>
     </message>
     <message>
         <source>a round without an id is not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>une série sans identifiant n&apos;est pas enregistrée.</translation>
     </message>
     <message>
         <source>cannot store round %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;enregistrer la série %1 : %2</translation>
     </message>
     <message>
         <source>cannot store round %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;enregistrer la série %1 dans %2 : %3</translation>
     </message>
     <message>
         <source>cannot store a score report in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;enregistrer un rapport de score dans %1 : %2</translation>
     </message>
     <message>
         <source>cannot read round %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire la série %1 : %2</translation>
     </message>
     <message>
         <source>round %1 has a problem whose answer is not a list of texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>la série %1 contient un calcul dont la réponse n&apos;est pas une liste de textes.</translation>
     </message>
     <message>
         <source>round %1 is not in the store.</source>
-        <translation type="unfinished"></translation>
+        <translation>la série %1 n&apos;est pas dans la base.</translation>
     </message>
 </context>
 <context>
     <name>StoreLocation</name>
     <message>
         <source>a password does not belong in the store&apos;s URL, where anyone listing processes could read it: put it into ~/.pgpass (or the file PGPASSFILE names), or let the server know the login</source>
-        <translation type="unfinished"></translation>
+        <translation>un mot de passe n&apos;a pas sa place dans l&apos;URL de la base, où quiconque liste les processus pourrait le lire : mettez-le dans ~/.pgpass (ou dans le fichier que désigne PGPASSFILE), ou faites connaître l&apos;identifiant au serveur</translation>
     </message>
     <message>
         <source>the PostgreSQL URL is not usable: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;URL PostgreSQL est inutilisable : %1.</translation>
     </message>
     <message>
         <source>it is not a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une URL valide</translation>
     </message>
     <message>
         <source>it has a fragment (#...)</source>
-        <translation type="unfinished"></translation>
+        <translation>elle contient un fragment (#...)</translation>
     </message>
     <message>
         <source>the port must be from 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>le port doit être compris entre 1 et 65535</translation>
     </message>
     <message>
         <source>it names no database (postgresql://host/DATABASE)</source>
-        <translation type="unfinished"></translation>
+        <translation>elle ne nomme aucune base de données (postgresql://host/DATABASE)</translation>
     </message>
     <message>
         <source>the path must be the database&apos;s name alone</source>
-        <translation type="unfinished"></translation>
+        <translation>le chemin doit être le nom de la base de données, sans rien d&apos;autre</translation>
     </message>
     <message>
         <source>%1= is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1= est donné deux fois</translation>
     </message>
     <message>
         <source>the host is given twice, before the database and as host=</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;hôte est donné deux fois, avant la base de données et par host=</translation>
     </message>
     <message>
         <source>host= must be the absolute folder of the server&apos;s Unix socket; a host name goes before the database: postgresql://HOST/db</source>
-        <translation type="unfinished"></translation>
+        <translation>host= doit être le dossier absolu de la socket Unix du serveur ; un nom d&apos;hôte se place avant la base de données : postgresql://HOST/db</translation>
     </message>
     <message>
         <source>the port is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>le port est donné deux fois</translation>
     </message>
     <message>
         <source>sslmode= must be one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sslmode= doit valoir l&apos;une des valeurs %1</translation>
     </message>
     <message>
         <source>connect_timeout= must be a number of seconds from 1 to 3600</source>
-        <translation type="unfinished"></translation>
+        <translation>connect_timeout= doit être un nombre de secondes entre 1 et 3600</translation>
     </message>
     <message>
         <source>unknown parameter &quot;%1&quot; (known: host, port, sslmode, connect_timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>paramètre inconnu « %1 » (connus : host, port, sslmode, connect_timeout)</translation>
     </message>
     <message>
         <source>it holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>elle contient un caractère de contrôle</translation>
     </message>
     <message>
         <source>unknown kind of store &quot;%1://&quot;: give a file name or a postgresql:// URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>type de base inconnu « %1:// » : indiquez un nom de fichier ou une URL postgresql://.</translation>
     </message>
     <message>
         <source>a PostgreSQL store is written postgresql://host/database or postgresql:///database?host=/socket/folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>une base PostgreSQL s&apos;écrit postgresql://host/database ou postgresql:///database?host=/socket/folder.</translation>
     </message>
     <message>
         <source>there is no data folder for the default store; give one with --db FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a pas de dossier de données pour la base par défaut ; indiquez une base avec --db FICHIER.</translation>
     </message>
 </context>
 <context>
     <name>chooseLevel</name>
     <message>
         <source>Number of Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de calculs</translation>
     </message>
     <message>
         <source>Type of Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de calculs</translation>
     </message>
     <message>
         <source>Simple Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division simple</translation>
     </message>
     <message>
         <source>Long Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division posée</translation>
     </message>
     <message>
         <source>Long with Remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>Posée avec reste</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronomètre</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>Zorvadi round set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation d&apos;une série Zorvadi</translation>
     </message>
     <message>
         <source>Choose the number of problems, the kind of problems and whether the clock runs, then press Return to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisis le nombre de calculs, leur type et si le chronomètre tourne, puis appuie sur Entrée pour commencer.</translation>
     </message>
     <message numerus="yes">
         <source>%n problems in the round</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n calcul dans la série</numerusform>
+            <numerusform>%n calculs dans la série</numerusform>
         </translation>
     </message>
     <message>
         <source>How many problems the round has</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de calculs compte la série</translation>
     </message>
     <message>
         <source>Which kind of problem the round uses</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel type de calculs la série propose</translation>
     </message>
     <message>
         <source>Whether the round clock runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le chronomètre de la série tourne</translation>
     </message>
     <message>
         <source>Division facts such as 72 / 9, answered with the quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisions comme 72 : 9, où l&apos;on donne le quotient</translation>
     </message>
     <message>
         <source>Long division without remainder: fill in every blank of the working</source>
-        <translation type="unfinished"></translation>
+        <translation>Division posée sans reste : remplis chaque case du calcul</translation>
     </message>
     <message>
         <source>Long division with a remainder: fill in every blank of the working</source>
-        <translation type="unfinished"></translation>
+        <translation>Division posée avec reste : remplis chaque case du calcul</translation>
     </message>
     <message>
         <source>The round clock runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chronomètre tourne</translation>
     </message>
     <message>
         <source>The round has no clock</source>
-        <translation type="unfinished"></translation>
+        <translation>La série n&apos;a pas de chronomètre</translation>
     </message>
     <message>
         <source>Starts the round</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance la série</translation>
     </message>
     <message>
         <source>Program version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du programme</translation>
     </message>
     <message>
         <source>Program logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo du programme</translation>
     </message>
 </context>
 <context>
@@ -1028,344 +1028,414 @@ Exit status: 0 when stopped, 1 when it cannot start (key file missing or
 unusable, store or CSV file not writable or in use, port or group
 unavailable), 2 when the command line is wrong.</source>
         <extracomment>tallibox --help, after &quot;Usage: tallibox [options]&quot;; %1 is the default store&apos;s file. Keep the lines under 80 characters and the commands as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recueille les rapports de Zorvadi.
+
+Quand un élève termine une série, Zorvadi envoie un rapport sur le réseau
+local à chaque ordinateur à l&apos;écoute dans son groupe. tallibox écoute,
+conserve chaque rapport dans sa base (et, sur demande, dans un fichier CSV),
+puis affiche une ligne par rapport : l&apos;heure d&apos;arrivée, l&apos;adresse de
+l&apos;ordinateur qui l&apos;a envoyé, et le rapport lui-même.
+
+Le groupe est la deuxième ligne du fichier de clé « TalliboxKeyFile ». Zorvadi
+le cherche d&apos;abord à côté du programme Zorvadi (dans le même dossier), puis
+sous /etc/zorvadi/TalliboxKeyFile, son emplacement sur un système installé. La
+première ligne de ce fichier est ignorée ; la deuxième doit compter au moins 5
+caractères, sinon Zorvadi n&apos;envoie aucun rapport. Une troisième ligne, s&apos;il y
+en a une, est la phrase secrète de la classe : au moins 12 caractères (une
+phrase plus courte désactive l&apos;envoi des rapports). Le fichier peut être en
+UTF-8 ou en UTF-16, avec des fins de ligne LF, CR LF ou CR. Donnez à tallibox
+le même fichier de clé :
+
+    tallibox --key-file /etc/zorvadi/TalliboxKeyFile
+
+ou le nom du groupe lui-même :
+
+    tallibox --group classroom12
+
+Sans phrase secrète, Zorvadi envoie le rapport de score simple (commande
+510) : le nom de l&apos;élève, le score, le type de calculs, le temps mis et la
+date, brouillés mais lisibles par n&apos;importe qui sur le réseau. Avec une phrase
+secrète, il envoie à la place un rapport privé et détaillé (commande 511) :
+chaque calcul posé, ce qui a été tapé et où était l&apos;erreur, scellé de sorte
+que seul un collecteur qui connaît la phrase secrète puisse le lire et que
+personne d&apos;autre ne puisse en fabriquer un. Un collecteur qui ne connaît que
+le rapport simple (un tallibox plus ancien, ou un tallibox lancé avec --group
+ou avec un fichier de clé sans phrase secrète) ne reçoit alors rien qu&apos;il
+puisse lire ; tallibox le signale une fois. Les rapports privés qui ne peuvent
+être ni ouverts ni lus sont écartés et comptés.
+
+Chaque rapport est conservé avant d&apos;être affiché, par défaut dans le fichier
+SQLite
+
+    %1
+
+--db FICHIER les conserve dans un autre fichier SQLite,
+--db postgresql://USER@HOST/NAME dans une base de données PostgreSQL. Zorvadi
+envoie chaque rapport privé trois fois : il est conservé et affiché une seule
+fois. Un seul tallibox à la fois peut conserver des rapports dans une même
+base, ou dans un même fichier CSV ; un second refuse de démarrer.
+
+Ajoutez --csv scores.csv pour conserver aussi chaque rapport comme une ligne
+d&apos;un fichier tableur (les lignes sont ajoutées à la fin ; le fichier, qui doit
+être un fichier ordinaire, est créé avec une ligne d&apos;en-tête s&apos;il n&apos;existe
+pas). Ses colonnes : received at, sender, record ; avec une phrase secrète,
+les colonnes supplémentaires d&apos;un rapport privé : round, pupil, kind, outcome,
+score, total, seconds, started, ended, practice, host, version, missed.
+
+Quand la base ou le fichier CSV ne peut pas être écrit (disque plein), les
+rapports attendent en mémoire et sont conservés dès que l&apos;écriture est de
+nouveau possible ; une ligne sur la sortie d&apos;erreur en donne la raison. Une
+sortie que personne ne lit ne bloque rien. Arrêtez avec Ctrl+C.
+
+tallibox ne fait qu&apos;écouter : il n&apos;envoie jamais rien. Les rapports peuvent
+venir de n&apos;importe quel ordinateur du réseau, ils sont donc rendus
+inoffensifs : à l&apos;écran, les caractères de contrôle sont affichés \xHH (et une
+barre oblique inverse \\), et les caractères qui réordonnent le texte
+\u{XXXX}, si bien que chaque rapport tient sur une ligne et montre ce qui a
+été envoyé ; dans le fichier CSV, les caractères de contrôle autres que
+tabulation, CR et LF sont écrits \xHH, et une cellule qu&apos;un tableur prendrait
+pour une formule (commençant par =, +, -, @) commence par une apostrophe.
+
+Code de sortie : 0 à l&apos;arrêt, 1 quand il ne peut pas démarrer (fichier de clé
+absent ou inutilisable, base ou fichier CSV non inscriptible ou déjà utilisé,
+port ou groupe indisponible), 2 quand la ligne de commande est incorrecte.</translation>
     </message>
     <message>
         <source>no key file at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier de clé à l&apos;emplacement %1</translation>
     </message>
     <message>
         <source>cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1</translation>
     </message>
     <message>
         <source>cannot read a group from %1: it must have a second line, and neither of its first two lines may be longer than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire un groupe dans %1 : il doit avoir une deuxième ligne, et aucune de ses deux premières lignes ne peut dépasser 64 Kio</translation>
     </message>
     <message>
         <source>%1 is not a text file (it has NUL bytes in its first three lines, or its line 2 or 3 is not valid UTF-8 or UTF-16), so Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier texte (il contient des octets NUL dans ses trois premières lignes, ou sa ligne 2 ou 3 n&apos;est pas en UTF-8 ou UTF-16 valide), donc Zorvadi n&apos;envoie aucun rapport</translation>
     </message>
     <message>
         <source>the group on line 2 of %1 is shorter than %2 characters, so Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>le groupe à la ligne 2 de %1 compte moins de %2 caractères, donc Zorvadi n&apos;envoie aucun rapport</translation>
     </message>
     <message>
         <source>the class passphrase on line 3 of %1 is shorter than %2 characters, so Zorvadi sends no reports; make it longer, or leave line 3 out</source>
-        <translation type="unfinished"></translation>
+        <translation>la phrase secrète de la classe à la ligne 3 de %1 compte moins de %2 caractères, donc Zorvadi n&apos;envoie aucun rapport ; allongez-la, ou supprimez la ligne 3</translation>
     </message>
     <message>
         <source>line 3 of %1 is longer than 64 KiB, so it is no class passphrase and Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne 3 de %1 dépasse 64 Kio, donc ce n&apos;est pas une phrase secrète de classe et Zorvadi n&apos;envoie aucun rapport</translation>
     </message>
     <message>
         <source>Read the group (line 2) and the class passphrase (line 3, if any) from this key file (TalliboxKeyFile).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le groupe (ligne 2) et la phrase secrète de la classe (ligne 3, s&apos;il y en a une) dans ce fichier de clé (TalliboxKeyFile).</translation>
     </message>
     <message>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>chemin</translation>
     </message>
     <message>
         <source>Listen in this group (the key file&apos;s line 2); private reports cannot be read then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter dans ce groupe (la ligne 2 du fichier de clé) ; les rapports privés ne peuvent alors pas être lus.</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nom</translation>
     </message>
     <message>
         <source>Keep the reports in this SQLite file, or the PostgreSQL database of a postgresql:// URL (default: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les rapports dans ce fichier SQLite, ou dans la base de données PostgreSQL d&apos;une URL postgresql:// (par défaut : %1).</translation>
     </message>
     <message>
         <source>store</source>
-        <translation type="unfinished"></translation>
+        <translation>base</translation>
     </message>
     <message>
         <source>Also add each report as a row at the end of this CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aussi chaque rapport comme une ligne à la fin de ce fichier CSV.</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier</translation>
     </message>
     <message>
         <source>Listen on this port (default %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter sur ce port (par défaut %1).</translation>
     </message>
     <message>
         <source>number</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre</translation>
     </message>
     <message>
         <source> (see tallibox --help)</source>
-        <translation type="unfinished"></translation>
+        <translation> (voir tallibox --help)</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot; (see tallibox --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu « %1 » (voir tallibox --help)</translation>
     </message>
     <message>
         <source>give either --key-file or --group (see tallibox --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez soit --key-file, soit --group (voir tallibox --help)</translation>
     </message>
     <message>
         <source>the port must be a number from 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>le port doit être un nombre entre 1 et 65535</translation>
     </message>
     <message>
         <source>the group name must have at least %1 characters, or Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom du groupe doit compter au moins %1 caractères, sinon Zorvadi n&apos;envoie aucun rapport</translation>
     </message>
     <message>
         <source>cannot write to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire dans %1 (%2)</translation>
     </message>
     <message>
         <source>cannot open the store %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir la base %1 (%2)</translation>
     </message>
     <message>
         <source>another tallibox already keeps reports in %1; stop it, or give this one another store with --db</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre tallibox conserve déjà des rapports dans %1 ; arrêtez-le, ou donnez à celui-ci une autre base avec --db</translation>
     </message>
     <message>
         <source>cannot make the class key (not enough memory?)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer la clé de la classe (mémoire insuffisante ?)</translation>
     </message>
     <message>
         <source>cannot watch for Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de surveiller Ctrl+C</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>listening for Zorvadi reports in group &quot;%1&quot; (address %2, port %3). Stop with Ctrl+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>écoute des rapports de Zorvadi dans le groupe « %1 » (adresse %2, port %3). Arrêtez avec Ctrl+C.</translation>
     </message>
     <message>
         <source>keeping reports in %1; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>rapports conservés dans %1 ; %2.</translation>
     </message>
     <message>
         <source>private reports are opened with the class passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>les rapports privés sont ouverts avec la phrase secrète de la classe</translation>
     </message>
     <message>
         <source>without the class passphrase, private reports cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>sans la phrase secrète de la classe, les rapports privés ne peuvent pas être lus</translation>
     </message>
     <message>
         <source>stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêté.</translation>
     </message>
 </context>
 <context>
     <name>wAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>For program updates and more information, visit us online at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les mises à jour et plus d&apos;informations, rendez-vous sur :</translation>
     </message>
     <message>
         <source>Send questions or comments to</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyez vos questions ou remarques à</translation>
     </message>
     <message>
         <source>Zorvadi Developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Les développeurs de Zorvadi</translation>
     </message>
     <message>
         <source>The maker&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom des auteurs</translation>
     </message>
     <message>
         <source>Link: opens the program&apos;s web page in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien : ouvre la page web du programme dans le navigateur</translation>
     </message>
     <message>
         <source>Link: writes a message to the support address</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien : écrit un message à l&apos;adresse d&apos;assistance</translation>
     </message>
     <message>
         <source>Link: opens the score collector&apos;s web page in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien : ouvre la page web du collecteur de scores dans le navigateur</translation>
     </message>
     <message>
         <source>Kestro Tallibox compatibility is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>La compatibilité avec Kestro Tallibox est active.</translation>
     </message>
     <message>
         <source>Teachers and Parents, Collect score results from Zorvadi automatically with the free Kestro Tallibox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enseignants et parents : recueillez automatiquement les scores de Zorvadi avec Kestro Tallibox, gratuit.</translation>
     </message>
     <message>
         <source>Zorvadi version </source>
         <extracomment>Followed by the version number (&quot;Zorvadi version 3.3&quot;); English ends it with a blank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zorvadi version </translation>
     </message>
 </context>
 <context>
     <name>wEdGoals</name>
     <message>
         <source>Educational Goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectifs pédagogiques</translation>
     </message>
     <message>
         <source>educational goals</source>
-        <translation type="unfinished"></translation>
+        <translation>objectifs pédagogiques</translation>
     </message>
     <message>
         <source>The educational goals that Zorvadi supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Les objectifs pédagogiques que Zorvadi aide à atteindre</translation>
     </message>
     <message>
         <source>Zorvadi supports achieving these state and national educational goals: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zorvadi aide à atteindre ces objectifs pédagogiques, nationaux et d&apos;États américains : </translation>
     </message>
     <message>
         <source> National Council of the Teachers of Math Standards</source>
-        <translation type="unfinished"></translation>
+        <translation> Normes du National Council of Teachers of Mathematics</translation>
     </message>
     <message>
         <source> Grades 3-5</source>
-        <translation type="unfinished"></translation>
+        <translation> Niveaux 3 à 5 (CE2 au CM2)</translation>
     </message>
     <message>
         <source> * Understand what happens to whole numbers when they are multiplied or divided.</source>
-        <translation type="unfinished"></translation>
+        <translation> * Comprendre ce que deviennent les nombres entiers quand on les multiplie ou qu&apos;on les divise.</translation>
     </message>
     <message>
         <source> * Become fluent with the basic multiplication and division facts and use them to work out related problems in your head.</source>
-        <translation type="unfinished"></translation>
+        <translation> * Connaître par cœur les tables de multiplication et de division, et s&apos;en servir pour calculer de tête des calculs voisins.</translation>
     </message>
     <message>
         <source>Florida Sunshine State Standards</source>
-        <translation type="unfinished"></translation>
+        <translation>Normes de Floride (Sunshine State Standards)</translation>
     </message>
     <message>
         <source> 1. Understand and explain how the operations act on whole numbers, decimals and fractions, including how multiplication and division undo each other.</source>
-        <translation type="unfinished"></translation>
+        <translation> 1. Comprendre et expliquer l&apos;effet des opérations sur les nombres entiers, les nombres décimaux et les fractions, notamment le fait que la multiplication et la division se défont l&apos;une l&apos;autre.</translation>
     </message>
     <message>
         <source> 3. Add, subtract, multiply and divide to solve problems from everyday life, working in your head, with paper and pencil, or with a calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation> 3. Additionner, soustraire, multiplier et diviser pour résoudre des problèmes de la vie courante, de tête, avec papier et crayon, ou avec une calculatrice.</translation>
     </message>
     <message>
         <source>Illinois State Goal for Education</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif éducatif de l&apos;État de l&apos;Illinois</translation>
     </message>
     <message>
         <source> 6.B.1 Early Elementary</source>
-        <translation type="unfinished"></translation>
+        <translation> 6.B.1 Début de l&apos;école élémentaire</translation>
     </message>
     <message>
         <source> Solve one-step and two-step problems with whole numbers using addition, subtraction, multiplication and division.</source>
-        <translation type="unfinished"></translation>
+        <translation> Résoudre des problèmes en une ou deux étapes avec des nombres entiers, en utilisant l&apos;addition, la soustraction, la multiplication et la division.</translation>
     </message>
     <message>
         <source> 6.B.2 Late Elementary</source>
-        <translation type="unfinished"></translation>
+        <translation> 6.B.2 Fin de l&apos;école élémentaire</translation>
     </message>
     <message>
         <source> Solve one-step and two-step problems with whole numbers, fractions and decimals using addition, subtraction, multiplication and division.</source>
-        <translation type="unfinished"></translation>
+        <translation> Résoudre des problèmes en une ou deux étapes avec des nombres entiers, des fractions et des nombres décimaux, en utilisant l&apos;addition, la soustraction, la multiplication et la division.</translation>
     </message>
     <message>
         <source>Tennessee Mathematics Curriculum Standards</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme de mathématiques du Tennessee</translation>
     </message>
     <message>
         <source>Fifth Grade and Sixth Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>5e et 6e années (CM2 et sixième)</translation>
     </message>
     <message>
         <source>Learning Expectation 1.3 - Solve problems, compute fluently and make reasonable estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendu 1.3 - Résoudre des problèmes, calculer avec aisance et faire des estimations raisonnables.</translation>
     </message>
     <message>
         <source>Fifth Grade Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère de 5e année (CM2)</translation>
     </message>
     <message>
         <source>5.1.spi.4. Add, subtract, multiply and divide whole numbers, where multipliers and divisors have no more than two digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>5.1.spi.4. Additionner, soustraire, multiplier et diviser des nombres entiers, avec des multiplicateurs et des diviseurs de deux chiffres au plus.</translation>
     </message>
     <message>
         <source>Sixth Grade Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Repère de 6e année (sixième)</translation>
     </message>
     <message>
         <source>6.1.spi.9. Compute efficiently and accurately with whole numbers, fractions and decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>6.1.spi.9. Calculer de façon efficace et exacte avec des nombres entiers, des fractions et des nombres décimaux.</translation>
     </message>
     <message>
         <source>All standards/goals are as published publicly July 2004.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les normes et tous les objectifs sont cités tels que publiés en juillet 2004.</translation>
     </message>
 </context>
 <context>
     <name>wHelp</name>
     <message>
         <source>General Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations générales</translation>
     </message>
     <message>
         <source>System Requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration requise</translation>
     </message>
     <message>
         <source>What&apos;s new in this version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quoi de neuf ?</translation>
     </message>
     <message>
         <source>Frequently Asked Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions fréquentes</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance</translation>
     </message>
     <message>
         <source>Use and Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation et diffusion</translation>
     </message>
     <message>
         <source>Other Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres titres</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>help text</source>
-        <translation type="unfinished"></translation>
+        <translation>texte d&apos;aide</translation>
     </message>
     <message>
         <source>The text of the chosen help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte du sujet d&apos;aide choisi</translation>
     </message>
     <message>
         <source>Link: opens the program&apos;s web page in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien : ouvre la page web du programme dans le navigateur</translation>
     </message>
     <message>
         <source>Link: shows this help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien : affiche ce sujet d&apos;aide</translation>
     </message>
 </context>
 <context>
     <name>wLongDivTip</name>
     <message>
         <source>Tips for Long Division Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuces pour la division posée</translation>
     </message>
     <message>
         <source>After filling a blank use the TAB key to move to the next blank.  Hold down the SHIFT  key and press the TAB key to move to a previous blank.
@@ -1377,14 +1447,22 @@ Remember division is the reverse of multiplication.   It&apos;s often easier to 
 Take your time and practice, practice, practice.  Good luck!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Quand tu as rempli une case, appuie sur la touche TAB pour passer à la suivante. Garde la touche MAJ enfoncée et appuie sur TAB pour revenir à la précédente.
+
+Remplis toutes les cases. Le programme ne vérifie ta réponse que lorsque toutes les cases sont remplies. Une seule case fausse, et le calcul compte comme faux.
+
+Souviens-toi que la division est l&apos;inverse de la multiplication. Il est souvent plus facile de trouver la réponse en pensant à la multiplication qui correspond.
+
+Prends ton temps et entraîne-toi souvent. Bonne chance !
+
+</translation>
     </message>
 </context>
 <context>
     <name>wLongDivTip2</name>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuces</translation>
     </message>
     <message>
         <source>After filling a blank use the TAB key to move to the next blank.  Hold down the SHIFT  key and press the TAB key to move to a previous blank.
@@ -1392,7 +1470,11 @@ Take your time and practice, practice, practice.  Good luck!
 Remainders will never be greater than the divisor.  Remainders can be 0.
 
 Fill in all blanks when doing Long Division Practice.  The program will not check your answer until all blanks have been filled in.  Any incorrect blank will result in the problem being counted as wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand tu as rempli une case, appuie sur la touche TAB pour passer à la suivante. Garde la touche MAJ enfoncée et appuie sur TAB pour revenir à la précédente.
+
+Le reste est toujours plus petit que le diviseur. Le reste peut être 0.
+
+Remplis toutes les cases. Le programme ne vérifie ta réponse que lorsque toutes les cases sont remplies. Une seule case fausse, et le calcul compte comme faux.</translation>
     </message>
 </context>
 </TS>
