@@ -6,191 +6,191 @@
     <message>
         <source>This version of this program requires Mac OS X 10.7 or higher.  Please visit the program home page at %1 for information about other versions of this program.</source>
         <extracomment>%1 is the program&apos;s web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version des Programms braucht Mac OS X 10.7 oder neuer. Informationen zu anderen Versionen dieses Programms findest du auf seiner Webseite unter %1.</translation>
     </message>
 </context>
 <context>
     <name>Certificate</name>
     <message>
         <source>Certificate of Achievement</source>
-        <translation type="unfinished"></translation>
+        <translation>Urkunde</translation>
     </message>
 </context>
 <context>
     <name>Collector</name>
     <message>
         <source>cannot listen on port %1 (%2); another program may hold it without sharing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht an Port %1 lauschen (%2); vielleicht belegt ihn ein anderes Programm, ohne ihn zu teilen.</translation>
     </message>
     <message>
         <source>cannot join the group&apos;s network address %1 (%2); is this computer on a network?</source>
-        <translation type="unfinished"></translation>
+        <translation>kann der Netzwerkadresse %1 der Gruppe nicht beitreten (%2); ist dieser Computer mit einem Netzwerk verbunden?</translation>
     </message>
     <message>
         <source>network error (%1); still listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler (%1); lausche weiter.</translation>
     </message>
 </context>
 <context>
     <name>CsvFile</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>ein FIFO</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gerät</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Sonderdatei</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist %1, keine reguläre Datei</translation>
     </message>
     <message>
         <source>another tallibox already writes to it</source>
-        <translation type="unfinished"></translation>
+        <translation>eine andere tallibox schreibt bereits hinein</translation>
     </message>
 </context>
 <context>
     <name>DrillWindow</name>
     <message>
         <source>Score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte: %1</translation>
     </message>
     <message>
         <source>Total Questions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben gesamt: %1</translation>
     </message>
     <message>
         <source>Questions Remaining: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben übrig: %1</translation>
     </message>
     <message>
         <source>%1 divided by %2</source>
         <extracomment>What a screen reader says for a problem: &quot;72 divided by 9&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 geteilt durch %2</translation>
     </message>
 </context>
 <context>
     <name>EndGame</name>
     <message>
         <source>Zorvadi Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorvadi-Ergebnisse</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nochmal</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Name:</translation>
     </message>
     <message>
         <source>Practise Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler üben</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>your name</source>
-        <translation type="unfinished"></translation>
+        <translation>dein Name</translation>
     </message>
     <message>
         <source>The name printed on the certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name, der auf der Urkunde steht</translation>
     </message>
     <message>
         <source>Date and time of the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit der Ergebnisse</translation>
     </message>
     <message>
         <source>Opens the name section, to print a certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das Namensfeld, um eine Urkunde zu drucken</translation>
     </message>
     <message>
         <source>Sets up another round</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereitet eine neue Runde vor</translation>
     </message>
     <message>
         <source>Quits Zorvadi</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet Zorvadi</translation>
     </message>
     <message>
         <source>Prints the certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Urkunde</translation>
     </message>
     <message>
         <source>Starts a round of the problems you answered wrongly, in a new order</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet eine Runde mit den Aufgaben, die du falsch beantwortet hast, in neuer Reihenfolge</translation>
     </message>
     <message>
         <source>Opens the name section</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das Namensfeld</translation>
     </message>
     <message>
         <source>Prints the certificate; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Urkunde; reagiert auf die Eingabetaste</translation>
     </message>
     <message>
         <source>Time and Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit und Datum</translation>
     </message>
 </context>
 <context>
     <name>Intake</name>
     <message>
         <source>private round reports (command 511) arrive, the first from %1, and this collector cannot read them: it has no class passphrase. Give it the key file with the passphrase on line 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>private Rundenberichte (Befehl 511) treffen ein, der erste von %1, und dieser Sammler kann sie nicht lesen: Er hat keine Klassen-Passphrase. Geben Sie ihm die Schlüsseldatei mit der Passphrase in Zeile 3.</translation>
     </message>
     <message numerus="yes">
         <source>%n reports wait to be stored; more are lost, and counted, until storing works again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bericht wartet auf das Speichern; weitere gehen verloren und werden gezählt, bis das Speichern wieder funktioniert.</numerusform>
+            <numerusform>%n Berichte warten auf das Speichern; weitere gehen verloren und werden gezählt, bis das Speichern wieder funktioniert.</numerusform>
         </translation>
     </message>
     <message>
         <source>cannot store reports in %1: %2. They wait in memory (at most %3) and are tried again every %4 seconds and with the next report.</source>
-        <translation type="unfinished"></translation>
+        <translation>kann keine Berichte in %1 speichern: %2. Sie warten im Arbeitsspeicher (höchstens %3); das Speichern wird alle %4 Sekunden und mit dem nächsten Bericht erneut versucht.</translation>
     </message>
     <message>
         <source>reports are stored again; none was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte werden wieder gespeichert; keiner ging verloren.</translation>
     </message>
     <message numerus="yes">
         <source>reports are stored again; %n were lost while they could not be.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Berichte werden wieder gespeichert; %n ging verloren, solange das Speichern nicht möglich war.</numerusform>
+            <numerusform>Berichte werden wieder gespeichert; %n gingen verloren, solange das Speichern nicht möglich war.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>dropped %n private round report(s) that could not be opened or read (the last: %2); %3 since the start.</source>
         <extracomment>%n reports dropped since the last note; %2 why the last was dropped and where it came from; %3 how many since tallibox started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n privaten Rundenbericht verworfen, der nicht geöffnet oder gelesen werden konnte (%2); %3 seit dem Start.</numerusform>
+            <numerusform>%n private Rundenberichte verworfen, die nicht geöffnet oder gelesen werden konnten (der letzte: %2); %3 seit dem Start.</numerusform>
         </translation>
     </message>
 </context>
@@ -198,271 +198,271 @@
     <name>LongDivisionWindow</name>
     <message>
         <source>quotient, tens digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quotient, Zehnerziffer</translation>
     </message>
     <message>
         <source>The tens digit of the quotient, above the dividend&apos;s tens digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zehnerziffer des Quotienten, über der Zehnerziffer des Dividenden</translation>
     </message>
     <message>
         <source>quotient, ones digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quotient, Einerziffer</translation>
     </message>
     <message>
         <source>The ones digit of the quotient, above the dividend&apos;s ones digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einerziffer des Quotienten, über der Einerziffer des Dividenden</translation>
     </message>
     <message>
         <source>first product</source>
-        <translation type="unfinished"></translation>
+        <translation>erstes Produkt</translation>
     </message>
     <message>
         <source>The divisor times the tens digit of the quotient, under the dividend&apos;s tens digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Divisor mal die Zehnerziffer des Quotienten, unter der Zehnerziffer des Dividenden</translation>
     </message>
     <message>
         <source>first difference</source>
-        <translation type="unfinished"></translation>
+        <translation>erste Differenz</translation>
     </message>
     <message>
         <source>The dividend&apos;s tens digit less the first product, with the ones digit brought down</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zehnerziffer des Dividenden minus das erste Produkt, mit der heruntergeholten Einerziffer</translation>
     </message>
     <message>
         <source>second product</source>
-        <translation type="unfinished"></translation>
+        <translation>zweites Produkt</translation>
     </message>
     <message>
         <source>The divisor times the ones digit of the quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Divisor mal die Einerziffer des Quotienten</translation>
     </message>
     <message>
         <source>second difference</source>
-        <translation type="unfinished"></translation>
+        <translation>zweite Differenz</translation>
     </message>
     <message>
         <source>The first difference less the second product</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Differenz minus das zweite Produkt</translation>
     </message>
     <message>
         <source>remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest</translation>
     </message>
     <message>
         <source>The remainder, beside the quotient after the letter r</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rest, neben dem Quotienten nach dem Buchstaben R</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte:</translation>
     </message>
     <message>
         <source>Total Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben gesamt:</translation>
     </message>
     <message>
         <source>Questions Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben übrig:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit:</translation>
     </message>
     <message>
         <source>Check My Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>INCORRECT</source>
-        <translation type="unfinished"></translation>
+        <translation>FALSCH</translation>
     </message>
     <message>
         <source>Blanks that were filled incorrectly have been corrected and are displayed in red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch ausgefüllte Felder wurden korrigiert und sind rot dargestellt.</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <source>The dividend</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dividend</translation>
     </message>
     <message>
         <source>The divisor</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Divisor</translation>
     </message>
     <message>
         <source>Checks every blank of the working; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft jedes Feld der Rechnung; reagiert auf die Eingabetaste</translation>
     </message>
     <message>
         <source>Shows the correct answer, then goes on to the next problem; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die richtige Antwort und geht dann zur nächsten Aufgabe; reagiert auf die Eingabetaste</translation>
     </message>
     <message>
         <source>Shows tips for long division</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Tipps zur schriftlichen Division</translation>
     </message>
     <message>
         <source>Show Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung zeigen</translation>
     </message>
     <message>
         <source>%1: fill in every blank, then press Return.</source>
         <extracomment>%1 is the problem as a screen reader says it (&quot;72 divided by 9&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Fülle jedes Feld aus und drücke dann die Eingabetaste.</translation>
     </message>
     <message>
         <source>%1 / %2 = %3 r %4</source>
         <extracomment>A problem with its answer and remainder: &quot;92 / 8 = 11 r 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 = %3 R %4</translation>
     </message>
     <message>
         <source>%1 / %2 = %3</source>
         <extracomment>A problem with its answer: &quot;81 / 3 = 27&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 = %3</translation>
     </message>
     <message>
         <source>All blanks must be filled in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Felder müssen ausgefüllt sein.</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig!</translation>
     </message>
     <message>
         <source>Right! Next: %1.</source>
         <extracomment>%1 is the next problem as a screen reader says it (&quot;72 divided by 9&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richtig! Nächste Aufgabe: %1.</translation>
     </message>
     <message>
         <source>Not right. Press Return to show the correct answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht richtig. Drücke die Eingabetaste, um die richtige Antwort zu sehen.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>The correct answer was %1. Corrected: %2. Press Return to go on.</source>
         <extracomment>%1 is the problem with its answer (&quot;92 / 8 = 11 r 4&quot;), %2 the blanks corrected (&quot;first product; remainder&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die richtige Antwort war %1. Korrigiert: %2. Drücke die Eingabetaste, um weiterzumachen.</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Long Division </source>
         <extracomment>The window&apos;s title; English ends it with a blank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schriftliche Division </translation>
     </message>
     <message>
         <source>Long Division with Remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftliche Division mit Rest</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Simple Division Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Division üben</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte:</translation>
     </message>
     <message>
         <source>Total Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben gesamt:</translation>
     </message>
     <message>
         <source>Questions Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben übrig:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit:</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The correct answer was</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig wäre</translation>
     </message>
     <message>
         <source>because</source>
-        <translation type="unfinished"></translation>
+        <translation>denn</translation>
     </message>
     <message>
         <source>your answer</source>
-        <translation type="unfinished"></translation>
+        <translation>deine Antwort</translation>
     </message>
     <message>
         <source>The problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe</translation>
     </message>
     <message>
         <source>Checks the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft die Antwort</translation>
     </message>
     <message>
         <source>Checks the answer; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft die Antwort; reagiert auf die Eingabetaste</translation>
     </message>
     <message>
         <source>The correct answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Die richtige Antwort</translation>
     </message>
     <message>
         <source>The check by multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Probe mit der Malaufgabe</translation>
     </message>
     <message>
         <source>Goes on to the next problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Geht zur nächsten Aufgabe</translation>
     </message>
     <message>
         <source>Goes on to the next problem; takes the Return key</source>
-        <translation type="unfinished"></translation>
+        <translation>Geht zur nächsten Aufgabe; reagiert auf die Eingabetaste</translation>
     </message>
     <message>
         <source>%1 / %2 = </source>
         <extracomment>The problem before the answer field: dividend, divisor, as a pupil writes them (&quot;72 / 9 = &quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 = </translation>
     </message>
     <message>
         <source>%1 / %2 = %3</source>
         <extracomment>The correct fact: dividend, divisor, quotient (&quot;72 / 9 = 8&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 = %3</translation>
     </message>
     <message>
         <source>%1 X %2 = %3</source>
         <extracomment>The check by multiplication: divisor times quotient is the dividend (&quot;9 X 8 = 72&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 = %3</translation>
     </message>
     <message>
         <source>What is %1? Type the answer, then press Return.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel ist %1? Tippe die Antwort ein und drücke dann die Eingabetaste.</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig!</translation>
     </message>
     <message>
         <source>Not right: the correct answer was %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht richtig: Die richtige Antwort war %1</translation>
     </message>
     <message>
         <source>Press Return to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücke die Eingabetaste, um weiterzumachen.</translation>
     </message>
 </context>
 <context>
@@ -470,201 +470,201 @@
     <message>
         <source>r</source>
         <extracomment>The letter before the remainder, beside the quotient (one letter: the box is narrow).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>End This Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde beenden</translation>
     </message>
     <message>
         <source>Quit Zorvadi</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorvadi beenden</translation>
     </message>
     <message>
         <source>Zorvadi Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorvadi-Hilfe</translation>
     </message>
     <message>
         <source>About Zorvadi</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Zorvadi</translation>
     </message>
     <message>
         <source>Educational Goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernziele</translation>
     </message>
     <message>
         <source>Read Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlesen</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachausgabe</translation>
     </message>
     <message>
         <source>Reads each problem aloud, and whether your answer was right</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest jede Aufgabe vor und sagt, ob deine Antwort richtig war</translation>
     </message>
 </context>
 <context>
     <name>Phrases</name>
     <message>
         <source>Not right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht richtig.</translation>
     </message>
     <message>
         <source>%1 divided by %2.</source>
         <extracomment>Read aloud: %1 and %2 are numbers in words (&quot;Seventy-two divided by nine.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 geteilt durch %2.</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig!</translation>
     </message>
     <message>
         <source>%1 divided by %2 is %3.</source>
         <extracomment>Read aloud: dividend, divisor and quotient in words (&quot;Seventy-two divided by nine is eight.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 geteilt durch %2 ist %3.</translation>
     </message>
     <message>
         <source>The tens digit of the quotient should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zehnerziffer des Quotienten muss %1 sein.</translation>
     </message>
     <message>
         <source>The ones digit of the quotient should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einerziffer des Quotienten muss %1 sein.</translation>
     </message>
     <message>
         <source>The first product is wrong: %1 times %2 is %3.</source>
         <extracomment>Read aloud: divisor, tens digit of the quotient and their product in words (&quot;seven times one is seven&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das erste Produkt ist falsch: %1 mal %2 ist %3.</translation>
     </message>
     <message>
         <source>The first difference should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Differenz muss %1 sein.</translation>
     </message>
     <message>
         <source>The second product is wrong: %1 times %2 is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zweite Produkt ist falsch: %1 mal %2 ist %3.</translation>
     </message>
     <message>
         <source>The second difference is wrong: %1 take away %2 is %3.</source>
         <extracomment>Read aloud: the first difference, the second product and what is left, in words (&quot;twelve take away eight is four&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die zweite Differenz ist falsch: %1 minus %2 ist %3.</translation>
     </message>
     <message>
         <source>The remainder should be %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rest muss %1 sein.</translation>
     </message>
     <message>
         <source>%1 divided by %2 is %3, remainder %4.</source>
         <extracomment>Read aloud: dividend, divisor, quotient and remainder in words (&quot;Ninety-two divided by eight is eleven, remainder four.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 geteilt durch %2 ist %3, Rest %4.</translation>
     </message>
 </context>
 <context>
     <name>ReadingArea</name>
     <message>
         <source>[The rest of this text is left out: only its first %1 characters are shown.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Der Rest dieses Textes fehlt: Nur die ersten %1 Zeichen werden gezeigt.]</translation>
     </message>
 </context>
 <context>
     <name>ResultTexts</name>
     <message>
         <source>You scored __ out of __ questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast __ von __ Aufgaben richtig</translation>
     </message>
     <message>
         <source>practicing _____.</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Üben von _____.</translation>
     </message>
     <message>
         <source>Your time was __ seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Zeit: __ Sekunden.</translation>
     </message>
     <message>
         <source>You scored %1 out of %2 questions</source>
         <extracomment>The first result line: %1 problems right of the %2 in the round (at least 10). No full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast %1 von %2 Aufgaben richtig</translation>
     </message>
     <message>
         <source>practicing your mistakes.</source>
         <extracomment>The second result line after a round of the problems missed before; it follows the first line (&quot;You scored 3 out of 4 questions&quot;) on the score report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>beim Üben deiner Fehler.</translation>
     </message>
     <message>
         <source>practicing simple division.</source>
         <extracomment>The second result line; it follows the first (&quot;You scored 9 out of 10 questions&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>beim Üben der einfachen Division.</translation>
     </message>
     <message>
         <source>practicing long division with no remainders.</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Üben der schriftlichen Division ohne Rest.</translation>
     </message>
     <message>
         <source>practicing long division with remainders.</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Üben der schriftlichen Division mit Rest.</translation>
     </message>
     <message numerus="yes">
         <source>Your time was %n seconds.</source>
         <extracomment>The round took %n seconds, under a minute. English says &quot;seconds&quot; for 1 as well.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Deine Zeit: %n Sekunde.</numerusform>
+            <numerusform>Deine Zeit: %n Sekunden.</numerusform>
         </translation>
     </message>
     <message>
         <source>Your time was %1:%2.</source>
         <extracomment>The round took %1 minutes and %2 seconds (&quot;2:05&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deine Zeit: %1:%2.</translation>
     </message>
     <message>
         <source>Your time was %1:%2:%3.</source>
         <extracomment>The round took %1 hours, %2 minutes and %3 seconds (&quot;1:00:05&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deine Zeit: %1:%2:%3.</translation>
     </message>
 </context>
 <context>
     <name>RoundClock</name>
     <message>
         <source>Time: 1 Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit: 1 Sekunde</translation>
     </message>
     <message numerus="yes">
         <source>Time: %n Seconds</source>
         <extracomment>The round clock under a minute: %n seconds, never 1 (which has a text of its own).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zeit: %n Sekunde</numerusform>
+            <numerusform>Zeit: %n Sekunden</numerusform>
         </translation>
     </message>
     <message>
         <source>Time  %1</source>
         <extracomment>The round clock under an hour: %1 is minutes and seconds (&quot;12:05&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeit  %1</translation>
     </message>
     <message>
         <source>Time: 1 Hour %1</source>
         <extracomment>The round clock in its second hour: %1 is minutes and seconds (&quot;7:03&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeit: 1 Stunde %1</translation>
     </message>
     <message numerus="yes">
         <source>Time: %n Hours %1</source>
         <extracomment>The round clock from 2 hours on: %n hours, never 1 (which has a text of its own); %1 is minutes and seconds (&quot;10:30&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zeit: %n Stunde %1</numerusform>
+            <numerusform>Zeit: %n Stunden %1</numerusform>
         </translation>
     </message>
 </context>
@@ -672,291 +672,291 @@
     <name>Speech</name>
     <message>
         <source>Read Aloud needs a speech voice; none was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Vorlesen wird eine Stimme gebraucht; es wurde keine gefunden.</translation>
     </message>
     <message>
         <source>Read Aloud needs a sound output; none was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Vorlesen wird eine Tonausgabe gebraucht; es wurde keine gefunden.</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>another tallibox is storing into %1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine andere tallibox speichert bereits in %1 (Prozess %2)</translation>
     </message>
     <message>
         <source>another tallibox is storing into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eine andere tallibox speichert bereits in %1</translation>
     </message>
     <message>
         <source>cannot make the lock file %1.lock beside the store (%2), so this tallibox may only read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann die Sperrdatei %1.lock neben dem Speicher nicht anlegen (%2), daher darf diese tallibox %1 nur lesen</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Fehler</translation>
     </message>
     <message>
         <source>the store %1 is open for reading only</source>
-        <translation type="unfinished"></translation>
+        <translation>der Speicher %1 ist nur zum Lesen geöffnet</translation>
     </message>
     <message>
         <source>cannot make the folder %1 for the store.</source>
-        <translation type="unfinished"></translation>
+        <translation>kann den Ordner %1 für den Speicher nicht anlegen.</translation>
     </message>
     <message>
         <source>the folder of %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner von %1 existiert nicht.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a store file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner, keine Speicherdatei.</translation>
     </message>
     <message>
         <source>%1 is read-only: nothing could be stored in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist schreibgeschützt: Darin ließe sich nichts speichern.</translation>
     </message>
     <message>
         <source>%1 does not exist yet (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert noch nicht (%2).</translation>
     </message>
     <message>
         <source>Qt&apos;s SQLite driver is not installed (Debian: libqt6sql6-sqlite).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SQLite-Treiber von Qt ist nicht installiert (Debian: libqt6sql6-sqlite).</translation>
     </message>
     <message>
         <source>Qt&apos;s PostgreSQL driver is not installed (Debian: libqt6sql6-psql).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der PostgreSQL-Treiber von Qt ist nicht installiert (Debian: libqt6sql6-psql).</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kann %1 nicht lesen: %2</translation>
     </message>
     <message>
         <source>%1 holds tables of something else and is not a tallibox store; give an empty database or a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält fremde Tabellen und ist kein tallibox-Speicher; geben Sie eine leere Datenbank oder eine neue Datei an.</translation>
     </message>
     <message>
         <source>%1 was made by a newer tallibox (store version %2; this one knows up to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einer neueren tallibox angelegt (Speicherversion %2; diese kennt bis %3).</translation>
     </message>
     <message>
         <source>%1 is at store version %2, older than this tallibox&apos;s %3, and only a writer may bring it up to date (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die Speicherversion %2, älter als Version %3 dieser tallibox, und nur ein Prozess mit Schreibzugriff darf ihn aktualisieren (%4).</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kann %1 nicht öffnen: %2</translation>
     </message>
     <message>
         <source>cannot use %1: the database&apos;s encoding is %2, and a store needs UTF8 (createdb -E UTF8 -T template0 ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>kann %1 nicht verwenden: Die Kodierung der Datenbank ist %2, ein Speicher braucht aber UTF8 (createdb -E UTF8 -T template0 ...).</translation>
     </message>
     <message>
         <source>a round without an id is not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Runde ohne ID wird nicht gespeichert.</translation>
     </message>
     <message>
         <source>cannot store round %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kann Runde %1 nicht speichern: %2</translation>
     </message>
     <message>
         <source>cannot store round %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>kann Runde %1 nicht in %2 speichern: %3</translation>
     </message>
     <message>
         <source>cannot store a score report in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kann keinen Ergebnisbericht in %1 speichern: %2</translation>
     </message>
     <message>
         <source>cannot read round %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kann Runde %1 nicht lesen: %2</translation>
     </message>
     <message>
         <source>round %1 has a problem whose answer is not a list of texts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde %1 enthält eine Aufgabe, deren Antwort keine Liste von Texten ist.</translation>
     </message>
     <message>
         <source>round %1 is not in the store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde %1 ist nicht im Speicher.</translation>
     </message>
 </context>
 <context>
     <name>StoreLocation</name>
     <message>
         <source>a password does not belong in the store&apos;s URL, where anyone listing processes could read it: put it into ~/.pgpass (or the file PGPASSFILE names), or let the server know the login</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Passwort gehört nicht in die URL des Speichers, wo jeder es in der Prozessliste lesen könnte: Tragen Sie es in ~/.pgpass ein (oder in die Datei, die PGPASSFILE nennt), oder richten Sie die Anmeldung auf dem Server ein</translation>
     </message>
     <message>
         <source>the PostgreSQL URL is not usable: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>die PostgreSQL-URL ist nicht verwendbar: %1.</translation>
     </message>
     <message>
         <source>it is not a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine gültige URL</translation>
     </message>
     <message>
         <source>it has a fragment (#...)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat ein Fragment (#...)</translation>
     </message>
     <message>
         <source>the port must be from 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>der Port muss zwischen 1 und 65535 liegen</translation>
     </message>
     <message>
         <source>it names no database (postgresql://host/DATABASE)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie nennt keine Datenbank (postgresql://host/DATENBANK)</translation>
     </message>
     <message>
         <source>the path must be the database&apos;s name alone</source>
-        <translation type="unfinished"></translation>
+        <translation>der Pfad darf nur der Name der Datenbank sein</translation>
     </message>
     <message>
         <source>%1= is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1= ist doppelt angegeben</translation>
     </message>
     <message>
         <source>the host is given twice, before the database and as host=</source>
-        <translation type="unfinished"></translation>
+        <translation>der Host ist doppelt angegeben, vor der Datenbank und als host=</translation>
     </message>
     <message>
         <source>host= must be the absolute folder of the server&apos;s Unix socket; a host name goes before the database: postgresql://HOST/db</source>
-        <translation type="unfinished"></translation>
+        <translation>host= muss der absolute Ordner des Unix-Sockets des Servers sein; ein Hostname gehört vor die Datenbank: postgresql://HOST/db</translation>
     </message>
     <message>
         <source>the port is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>der Port ist doppelt angegeben</translation>
     </message>
     <message>
         <source>sslmode= must be one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sslmode= muss einer dieser Werte sein: %1</translation>
     </message>
     <message>
         <source>connect_timeout= must be a number of seconds from 1 to 3600</source>
-        <translation type="unfinished"></translation>
+        <translation>connect_timeout= muss eine Anzahl Sekunden von 1 bis 3600 sein</translation>
     </message>
     <message>
         <source>unknown parameter &quot;%1&quot; (known: host, port, sslmode, connect_timeout)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Parameter „%1“ (bekannt: host, port, sslmode, connect_timeout)</translation>
     </message>
     <message>
         <source>it holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält ein Steuerzeichen</translation>
     </message>
     <message>
         <source>unknown kind of store &quot;%1://&quot;: give a file name or a postgresql:// URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Art von Speicher „%1://“: Geben Sie einen Dateinamen oder eine postgresql://-URL an.</translation>
     </message>
     <message>
         <source>a PostgreSQL store is written postgresql://host/database or postgresql:///database?host=/socket/folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein PostgreSQL-Speicher wird postgresql://host/datenbank oder postgresql:///datenbank?host=/socket/ordner geschrieben.</translation>
     </message>
     <message>
         <source>there is no data folder for the default store; give one with --db FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Datenordner für den Standardspeicher; geben Sie mit --db DATEI einen Speicher an.</translation>
     </message>
 </context>
 <context>
     <name>chooseLevel</name>
     <message>
         <source>Number of Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Aufgaben</translation>
     </message>
     <message>
         <source>Type of Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Aufgaben</translation>
     </message>
     <message>
         <source>Simple Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Division</translation>
     </message>
     <message>
         <source>Long Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftliche Division</translation>
     </message>
     <message>
         <source>Long with Remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftlich mit Rest</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppuhr</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>An</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Zorvadi round set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorvadi: Runde einstellen</translation>
     </message>
     <message>
         <source>Choose the number of problems, the kind of problems and whether the clock runs, then press Return to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle die Anzahl und die Art der Aufgaben und ob die Stoppuhr läuft. Drücke dann die Eingabetaste, um zu beginnen.</translation>
     </message>
     <message numerus="yes">
         <source>%n problems in the round</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Aufgabe in der Runde</numerusform>
+            <numerusform>%n Aufgaben in der Runde</numerusform>
         </translation>
     </message>
     <message>
         <source>How many problems the round has</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Aufgaben die Runde hat</translation>
     </message>
     <message>
         <source>Which kind of problem the round uses</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Art von Aufgaben die Runde hat</translation>
     </message>
     <message>
         <source>Whether the round clock runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob die Stoppuhr läuft</translation>
     </message>
     <message>
         <source>Division facts such as 72 / 9, answered with the quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisionsaufgaben wie 72 : 9, die du mit dem Quotienten beantwortest</translation>
     </message>
     <message>
         <source>Long division without remainder: fill in every blank of the working</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftliche Division ohne Rest: Fülle jedes Feld der Rechnung aus</translation>
     </message>
     <message>
         <source>Long division with a remainder: fill in every blank of the working</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftliche Division mit Rest: Fülle jedes Feld der Rechnung aus</translation>
     </message>
     <message>
         <source>The round clock runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stoppuhr läuft</translation>
     </message>
     <message>
         <source>The round has no clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Runde hat keine Stoppuhr</translation>
     </message>
     <message>
         <source>Starts the round</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet die Runde</translation>
     </message>
     <message>
         <source>Program version</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmversion</translation>
     </message>
     <message>
         <source>Program logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmlogo</translation>
     </message>
 </context>
 <context>
@@ -1028,344 +1028,414 @@ Exit status: 0 when stopped, 1 when it cannot start (key file missing or
 unusable, store or CSV file not writable or in use, port or group
 unavailable), 2 when the command line is wrong.</source>
         <extracomment>tallibox --help, after &quot;Usage: tallibox [options]&quot;; %1 is the default store&apos;s file. Keep the lines under 80 characters and the commands as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sammelt die Berichte von Zorvadi.
+
+Wenn ein Kind eine Runde beendet, sendet Zorvadi einen Bericht über das lokale
+Netzwerk an jeden Computer, der in seiner Gruppe lauscht. tallibox lauscht,
+speichert jeden Bericht in ihrem Speicher (und auf Wunsch in einer CSV-Datei)
+und gibt dann eine Zeile pro Bericht aus: die Ankunftszeit, die Adresse des
+Computers, der ihn gesendet hat, und den Bericht selbst.
+
+Die Gruppe ist die zweite Zeile der Schlüsseldatei „TalliboxKeyFile“. Zorvadi
+sucht sie zuerst neben dem Zorvadi-Programm (im selben Ordner), dann als
+/etc/zorvadi/TalliboxKeyFile, ihrem Platz auf einem installierten System. Die
+erste Zeile der Datei wird nicht beachtet; die zweite muss mindestens
+5 Zeichen lang sein, sonst sendet Zorvadi keine Berichte. Eine dritte Zeile,
+falls vorhanden, ist die Klassen-Passphrase: mindestens 12 Zeichen (eine
+kürzere schaltet das Senden ab). Die Datei darf UTF-8 oder UTF-16 sein, mit
+den Zeilenenden LF, CR LF oder CR. Geben Sie tallibox dieselbe Schlüsseldatei:
+
+    tallibox --key-file /etc/zorvadi/TalliboxKeyFile
+
+oder den Gruppennamen selbst:
+
+    tallibox --group classroom12
+
+Ohne Passphrase sendet Zorvadi den einfachen Ergebnisbericht (Befehl 510):
+den Namen des Kindes, das Ergebnis, die Art der Aufgaben, die benötigte Zeit
+und das Datum, verschleiert, aber für jeden im Netzwerk lesbar. Mit Passphrase
+sendet es stattdessen einen privaten, ausführlichen Bericht (Befehl 511): jede
+gestellte Aufgabe, was eingegeben wurde und wo der Fehler lag, so versiegelt,
+dass nur ein Sammler, der die Passphrase kennt, ihn lesen kann und niemand
+sonst einen erstellen kann. Ein Sammler, der nur den einfachen Bericht kennt
+(eine ältere tallibox oder eine tallibox mit --group oder mit einer
+Schlüsseldatei ohne Passphrase), empfängt dann nichts, was er lesen kann;
+tallibox meldet das einmal. Private Berichte, die sich nicht öffnen oder
+lesen lassen, werden verworfen und gezählt.
+
+Jeder Bericht wird gespeichert, bevor er ausgegeben wird, standardmäßig in der
+SQLite-Datei
+
+    %1
+
+--db DATEI speichert sie in einer anderen SQLite-Datei,
+--db postgresql://BENUTZER@HOST/NAME in einer PostgreSQL-Datenbank. Zorvadi
+sendet jeden privaten Bericht dreimal: Er wird einmal gespeichert und
+ausgegeben. Nur eine tallibox zugleich speichert Berichte in einem Speicher
+oder einer CSV-Datei; eine zweite startet nicht.
+
+Mit --csv scores.csv wird außerdem jeder Bericht als Zeile einer
+Tabellendatei gespeichert (Zeilen werden am Ende angefügt; die Datei muss eine
+reguläre Datei sein und wird mit einer Kopfzeile angelegt, wenn es sie noch
+nicht gibt). Ihre Spalten: received at, sender, record; mit Passphrase
+außerdem die Spalten eines privaten Berichts: round, pupil, kind, outcome,
+score, total, seconds, started, ended, practice, host, version, missed.
+
+Können der Speicher oder die CSV-Datei nicht beschrieben werden (volle
+Festplatte), warten die Berichte im Arbeitsspeicher und werden gespeichert,
+sobald es wieder geht; eine Zeile in der Standardfehlerausgabe nennt den
+Grund. Eine Ausgabe, die niemand liest, hält nichts auf. Beenden mit Strg+C.
+
+tallibox lauscht nur: Sie sendet nie etwas. Berichte können von jedem Computer
+im Netzwerk kommen, daher werden sie unschädlich gemacht: Auf dem Bildschirm
+werden Steuerzeichen als \xHH (und ein Backslash als \\) gezeigt und Zeichen,
+die die Reihenfolge des Textes ändern, als \u{XXXX}, sodass jeder Bericht eine
+Zeile bleibt und zeigt, was gesendet wurde; in der CSV-Datei werden
+Steuerzeichen außer Tab, CR und LF als \xHH geschrieben, und eine Zelle, die
+eine Tabellenkalkulation für eine Formel halten würde (sie beginnt mit =, +,
+-, @), beginnt mit einem einfachen Anführungszeichen.
+
+Exit-Status: 0 nach dem Beenden, 1, wenn tallibox nicht starten kann
+(Schlüsseldatei fehlt oder ist unbrauchbar, Speicher oder CSV-Datei nicht
+beschreibbar oder in Benutzung, Port oder Gruppe nicht verfügbar), 2, wenn
+die Befehlszeile falsch ist.</translation>
     </message>
     <message>
         <source>no key file at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Schlüsseldatei unter %1</translation>
     </message>
     <message>
         <source>cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann %1 nicht lesen</translation>
     </message>
     <message>
         <source>cannot read a group from %1: it must have a second line, and neither of its first two lines may be longer than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>kann keine Gruppe aus %1 lesen: Die Datei muss eine zweite Zeile haben, und keine ihrer ersten beiden Zeilen darf länger als 64 KiB sein</translation>
     </message>
     <message>
         <source>%1 is not a text file (it has NUL bytes in its first three lines, or its line 2 or 3 is not valid UTF-8 or UTF-16), so Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Textdatei (sie hat NUL-Bytes in ihren ersten drei Zeilen, oder ihre Zeile 2 oder 3 ist kein gültiges UTF-8 oder UTF-16), daher sendet Zorvadi keine Berichte</translation>
     </message>
     <message>
         <source>the group on line 2 of %1 is shorter than %2 characters, so Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gruppe in Zeile 2 von %1 ist kürzer als %2 Zeichen, daher sendet Zorvadi keine Berichte</translation>
     </message>
     <message>
         <source>the class passphrase on line 3 of %1 is shorter than %2 characters, so Zorvadi sends no reports; make it longer, or leave line 3 out</source>
-        <translation type="unfinished"></translation>
+        <translation>die Klassen-Passphrase in Zeile 3 von %1 ist kürzer als %2 Zeichen, daher sendet Zorvadi keine Berichte; verlängern Sie sie oder lassen Sie Zeile 3 weg</translation>
     </message>
     <message>
         <source>line 3 of %1 is longer than 64 KiB, so it is no class passphrase and Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile 3 von %1 ist länger als 64 KiB, daher ist sie keine Klassen-Passphrase, und Zorvadi sendet keine Berichte</translation>
     </message>
     <message>
         <source>Read the group (line 2) and the class passphrase (line 3, if any) from this key file (TalliboxKeyFile).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gruppe (Zeile 2) und die Klassen-Passphrase (Zeile 3, falls vorhanden) aus dieser Schlüsseldatei (TalliboxKeyFile) lesen.</translation>
     </message>
     <message>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>pfad</translation>
     </message>
     <message>
         <source>Listen in this group (the key file&apos;s line 2); private reports cannot be read then.</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Gruppe lauschen (Zeile 2 der Schlüsseldatei); private Berichte können dann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>name</translation>
     </message>
     <message>
         <source>Keep the reports in this SQLite file, or the PostgreSQL database of a postgresql:// URL (default: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berichte in dieser SQLite-Datei speichern oder in der PostgreSQL-Datenbank einer postgresql://-URL (Standard: %1).</translation>
     </message>
     <message>
         <source>store</source>
-        <translation type="unfinished"></translation>
+        <translation>speicher</translation>
     </message>
     <message>
         <source>Also add each report as a row at the end of this CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Bericht außerdem als Zeile am Ende dieser CSV-Datei anfügen.</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>datei</translation>
     </message>
     <message>
         <source>Listen on this port (default %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Port lauschen (Standard %1).</translation>
     </message>
     <message>
         <source>number</source>
-        <translation type="unfinished"></translation>
+        <translation>zahl</translation>
     </message>
     <message>
         <source> (see tallibox --help)</source>
-        <translation type="unfinished"></translation>
+        <translation> (siehe tallibox --help)</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot; (see tallibox --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument „%1“ (siehe tallibox --help)</translation>
     </message>
     <message>
         <source>give either --key-file or --group (see tallibox --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie entweder --key-file oder --group an (siehe tallibox --help)</translation>
     </message>
     <message>
         <source>the port must be a number from 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>der Port muss eine Zahl von 1 bis 65535 sein</translation>
     </message>
     <message>
         <source>the group name must have at least %1 characters, or Zorvadi sends no reports</source>
-        <translation type="unfinished"></translation>
+        <translation>der Gruppenname muss mindestens %1 Zeichen haben, sonst sendet Zorvadi keine Berichte</translation>
     </message>
     <message>
         <source>cannot write to %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht in %1 schreiben (%2)</translation>
     </message>
     <message>
         <source>cannot open the store %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kann den Speicher %1 nicht öffnen (%2)</translation>
     </message>
     <message>
         <source>another tallibox already keeps reports in %1; stop it, or give this one another store with --db</source>
-        <translation type="unfinished"></translation>
+        <translation>eine andere tallibox speichert bereits Berichte in %1; beenden Sie sie oder geben Sie dieser mit --db einen anderen Speicher</translation>
     </message>
     <message>
         <source>cannot make the class key (not enough memory?)</source>
-        <translation type="unfinished"></translation>
+        <translation>kann den Klassenschlüssel nicht erzeugen (nicht genug Arbeitsspeicher?)</translation>
     </message>
     <message>
         <source>cannot watch for Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>kann Strg+C nicht überwachen</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>listening for Zorvadi reports in group &quot;%1&quot; (address %2, port %3). Stop with Ctrl+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>lausche auf Zorvadi-Berichte in der Gruppe „%1“ (Adresse %2, Port %3). Beenden mit Strg+C.</translation>
     </message>
     <message>
         <source>keeping reports in %1; %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>speichere Berichte in %1; %2.</translation>
     </message>
     <message>
         <source>private reports are opened with the class passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>private Berichte werden mit der Klassen-Passphrase geöffnet</translation>
     </message>
     <message>
         <source>without the class passphrase, private reports cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne die Klassen-Passphrase können private Berichte nicht gelesen werden</translation>
     </message>
     <message>
         <source>stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>beendet.</translation>
     </message>
 </context>
 <context>
     <name>wAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>For program updates and more information, visit us online at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Versionen und mehr Infos findest du im Internet unter:</translation>
     </message>
     <message>
         <source>Send questions or comments to</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen und Anregungen bitte an</translation>
     </message>
     <message>
         <source>Zorvadi Developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorvadi-Entwickler</translation>
     </message>
     <message>
         <source>The maker&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des Herstellers</translation>
     </message>
     <message>
         <source>Link: opens the program&apos;s web page in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: öffnet die Webseite des Programms im Browser</translation>
     </message>
     <message>
         <source>Link: writes a message to the support address</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: schreibt eine Nachricht an die Support-Adresse</translation>
     </message>
     <message>
         <source>Link: opens the score collector&apos;s web page in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: öffnet die Webseite des Ergebnissammlers im Browser</translation>
     </message>
     <message>
         <source>Kestro Tallibox compatibility is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zur Kestro Tallibox ist aktiv.</translation>
     </message>
     <message>
         <source>Teachers and Parents, Collect score results from Zorvadi automatically with the free Kestro Tallibox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrkräfte und Eltern: Sammeln Sie die Ergebnisse aus Zorvadi automatisch mit der kostenlosen Kestro Tallibox.</translation>
     </message>
     <message>
         <source>Zorvadi version </source>
         <extracomment>Followed by the version number (&quot;Zorvadi version 3.3&quot;); English ends it with a blank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zorvadi Version </translation>
     </message>
 </context>
 <context>
     <name>wEdGoals</name>
     <message>
         <source>Educational Goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernziele</translation>
     </message>
     <message>
         <source>educational goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernziele</translation>
     </message>
     <message>
         <source>The educational goals that Zorvadi supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lernziele, die Zorvadi unterstützt</translation>
     </message>
     <message>
         <source>Zorvadi supports achieving these state and national educational goals: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zorvadi hilft, diese Lernziele amerikanischer Bundesstaaten und der USA zu erreichen: </translation>
     </message>
     <message>
         <source> National Council of the Teachers of Math Standards</source>
-        <translation type="unfinished"></translation>
+        <translation> Standards des National Council of the Teachers of Math</translation>
     </message>
     <message>
         <source> Grades 3-5</source>
-        <translation type="unfinished"></translation>
+        <translation> Klassen 3-5</translation>
     </message>
     <message>
         <source> * Understand what happens to whole numbers when they are multiplied or divided.</source>
-        <translation type="unfinished"></translation>
+        <translation> * Verstehen, was mit ganzen Zahlen geschieht, wenn man sie multipliziert oder dividiert.</translation>
     </message>
     <message>
         <source> * Become fluent with the basic multiplication and division facts and use them to work out related problems in your head.</source>
-        <translation type="unfinished"></translation>
+        <translation> * Die Grundaufgaben der Multiplikation und Division sicher beherrschen und damit verwandte Aufgaben im Kopf lösen.</translation>
     </message>
     <message>
         <source>Florida Sunshine State Standards</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunshine State Standards (Florida)</translation>
     </message>
     <message>
         <source> 1. Understand and explain how the operations act on whole numbers, decimals and fractions, including how multiplication and division undo each other.</source>
-        <translation type="unfinished"></translation>
+        <translation> 1. Verstehen und erklären, wie die Rechenarten auf ganze Zahlen, Dezimalzahlen und Brüche wirken, auch wie Multiplikation und Division einander umkehren.</translation>
     </message>
     <message>
         <source> 3. Add, subtract, multiply and divide to solve problems from everyday life, working in your head, with paper and pencil, or with a calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation> 3. Addieren, subtrahieren, multiplizieren und dividieren, um Aufgaben aus dem Alltag zu lösen: im Kopf, mit Papier und Bleistift oder mit dem Taschenrechner.</translation>
     </message>
     <message>
         <source>Illinois State Goal for Education</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildungsziel des Bundesstaats Illinois</translation>
     </message>
     <message>
         <source> 6.B.1 Early Elementary</source>
-        <translation type="unfinished"></translation>
+        <translation> 6.B.1 Untere Grundschulklassen</translation>
     </message>
     <message>
         <source> Solve one-step and two-step problems with whole numbers using addition, subtraction, multiplication and division.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ein- und zweischrittige Aufgaben mit ganzen Zahlen durch Addition, Subtraktion, Multiplikation und Division lösen.</translation>
     </message>
     <message>
         <source> 6.B.2 Late Elementary</source>
-        <translation type="unfinished"></translation>
+        <translation> 6.B.2 Obere Grundschulklassen</translation>
     </message>
     <message>
         <source> Solve one-step and two-step problems with whole numbers, fractions and decimals using addition, subtraction, multiplication and division.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ein- und zweischrittige Aufgaben mit ganzen Zahlen, Brüchen und Dezimalzahlen durch Addition, Subtraktion, Multiplikation und Division lösen.</translation>
     </message>
     <message>
         <source>Tennessee Mathematics Curriculum Standards</source>
-        <translation type="unfinished"></translation>
+        <translation>Mathematik-Lehrplanstandards von Tennessee</translation>
     </message>
     <message>
         <source>Fifth Grade and Sixth Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünfte und sechste Klasse</translation>
     </message>
     <message>
         <source>Learning Expectation 1.3 - Solve problems, compute fluently and make reasonable estimates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernerwartung 1.3 - Aufgaben lösen, sicher rechnen und sinnvoll schätzen.</translation>
     </message>
     <message>
         <source>Fifth Grade Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsziel der fünften Klasse</translation>
     </message>
     <message>
         <source>5.1.spi.4. Add, subtract, multiply and divide whole numbers, where multipliers and divisors have no more than two digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>5.1.spi.4. Ganze Zahlen addieren, subtrahieren, multiplizieren und dividieren, wobei Multiplikatoren und Divisoren höchstens zwei Stellen haben.</translation>
     </message>
     <message>
         <source>Sixth Grade Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungsziel der sechsten Klasse</translation>
     </message>
     <message>
         <source>6.1.spi.9. Compute efficiently and accurately with whole numbers, fractions and decimals.</source>
-        <translation type="unfinished"></translation>
+        <translation>6.1.spi.9. Mit ganzen Zahlen, Brüchen und Dezimalzahlen zügig und genau rechnen.</translation>
     </message>
     <message>
         <source>All standards/goals are as published publicly July 2004.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Standards und Ziele wie im Juli 2004 veröffentlicht.</translation>
     </message>
 </context>
 <context>
     <name>wHelp</name>
     <message>
         <source>General Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeines</translation>
     </message>
     <message>
         <source>System Requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemanforderungen</translation>
     </message>
     <message>
         <source>What&apos;s new in this version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist neu?</translation>
     </message>
     <message>
         <source>Frequently Asked Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufige Fragen</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>Use and Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzung und Weitergabe</translation>
     </message>
     <message>
         <source>Other Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Programme</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfetext</translation>
     </message>
     <message>
         <source>The text of the chosen help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text des gewählten Hilfethemas</translation>
     </message>
     <message>
         <source>Link: opens the program&apos;s web page in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: öffnet die Webseite des Programms im Browser</translation>
     </message>
     <message>
         <source>Link: shows this help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: zeigt dieses Hilfethema</translation>
     </message>
 </context>
 <context>
     <name>wLongDivTip</name>
     <message>
         <source>Tips for Long Division Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps zur schriftlichen Division</translation>
     </message>
     <message>
         <source>After filling a blank use the TAB key to move to the next blank.  Hold down the SHIFT  key and press the TAB key to move to a previous blank.
@@ -1377,14 +1447,22 @@ Remember division is the reverse of multiplication.   It&apos;s often easier to 
 Take your time and practice, practice, practice.  Good luck!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du ein Feld ausgefüllt hast, kommst du mit der TAB-Taste zum nächsten Feld. Halte die UMSCHALT-Taste gedrückt und drücke TAB, um zum vorigen Feld zu gehen.
+
+Fülle bei der schriftlichen Division alle Felder aus. Das Programm prüft deine Antwort erst, wenn alle Felder ausgefüllt sind. Ist ein Feld falsch, zählt die ganze Aufgabe als falsch.
+
+Denk daran: Teilen ist die Umkehrung von Malnehmen. Oft findest du die Lösung leichter, wenn du die Geteiltaufgabe in die passende Malaufgabe umwandelst.
+
+Lass dir Zeit und übe, übe, übe. Viel Glück!
+
+</translation>
     </message>
 </context>
 <context>
     <name>wLongDivTip2</name>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps</translation>
     </message>
     <message>
         <source>After filling a blank use the TAB key to move to the next blank.  Hold down the SHIFT  key and press the TAB key to move to a previous blank.
@@ -1392,7 +1470,11 @@ Take your time and practice, practice, practice.  Good luck!
 Remainders will never be greater than the divisor.  Remainders can be 0.
 
 Fill in all blanks when doing Long Division Practice.  The program will not check your answer until all blanks have been filled in.  Any incorrect blank will result in the problem being counted as wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du ein Feld ausgefüllt hast, kommst du mit der TAB-Taste zum nächsten Feld. Halte die UMSCHALT-Taste gedrückt und drücke TAB, um zum vorigen Feld zu gehen.
+
+Der Rest ist immer kleiner als der Divisor. Der Rest kann 0 sein.
+
+Fülle bei der schriftlichen Division alle Felder aus. Das Programm prüft deine Antwort erst, wenn alle Felder ausgefüllt sind. Ist ein Feld falsch, zählt die ganze Aufgabe als falsch.</translation>
     </message>
 </context>
 </TS>
