@@ -43,3 +43,36 @@ add_custom_target(update_translations
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Bringing translations/zorvadi_*.ts up to date with the sources"
   VERBATIM)
+
+# The menu entries and AppStream data in every language: packaging/po/CODE.po (made from
+# packaging/po/packaging.pot) for each language, merged by msgfmt into the file configured from
+# the template (@VARIABLES@ filled). At configuration time, so that install and the package take
+# the result like any configured file.
+find_program(ZORVADI_MSGFMT msgfmt REQUIRED)
+set(_po_dir ${CMAKE_BINARY_DIR}/packaging/po)
+file(MAKE_DIRECTORY ${_po_dir})
+string(REPLACE ";" " " _linguas "${ZORVADI_LANGUAGES}")
+file(WRITE ${_po_dir}/LINGUAS "${_linguas}\n")
+foreach(_code IN LISTS ZORVADI_LANGUAGES)
+  set(_po ${PROJECT_SOURCE_DIR}/packaging/po/${_code}.po)
+  if(NOT EXISTS ${_po})
+    message(FATAL_ERROR "packaging/po/${_code}.po is missing: the menu entries in that language")
+  endif()
+  configure_file(${_po} ${_po_dir}/${_code}.po COPYONLY)
+endforeach()
+
+function(zorvadi_translated_packaging template output)
+  get_filename_component(_name ${output} NAME)
+  set(_untranslated ${CMAKE_BINARY_DIR}/packaging/untranslated/${_name})
+  configure_file(${template} ${_untranslated} @ONLY)
+  if(_name MATCHES "\\.desktop$")
+    set(_kind --desktop)
+  else()
+    set(_kind --xml)
+  endif()
+  execute_process(COMMAND ${ZORVADI_MSGFMT} ${_kind} --template=${_untranslated} -d ${_po_dir} -o ${output}
+                  RESULT_VARIABLE _result ERROR_VARIABLE _error)
+  if(NOT _result EQUAL 0)
+    message(FATAL_ERROR "msgfmt could not translate ${template}: ${_error}")
+  endif()
+endfunction()

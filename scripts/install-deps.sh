@@ -13,8 +13,9 @@ packages=(
   # the class board's charts
   qt6-charts-dev
   # the translations: lupdate and lrelease and their CMake functions; Qt's own texts (the print
-  # dialog, message box buttons) in the pupil's language
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  # dialog, message box buttons) in the pupil's language; gettext's msgfmt for the menu entries'
+  # and AppStream data's translations
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext
   # sealing the round detail (the report module and the collector)
   libsodium-dev
   # running: platform plugins, a sans face for the windows, sound output

@@ -269,15 +269,19 @@ QString keyFileRefusalText(TalliboxKey::Refusal refusal)
     case TalliboxKey::Refusal::Unreadable:
         return QCoreApplication::translate("KeyFile", "the key file cannot be read");
     case TalliboxKey::Refusal::NoGroup:
-        return QCoreApplication::translate("KeyFile", "the key file has no second line, or a line longer than 64 KiB");
+        return QCoreApplication::translate("KeyFile",
+                                           "the key file has no second line, or a line longer than 64 KiB");
     case TalliboxKey::Refusal::NotText:
-        return QCoreApplication::translate("KeyFile", "the key file is not a text file (it has NUL bytes in its first three lines, "
-                              "or its line 2 or 3 is not valid UTF-8 or UTF-16)");
+        return QCoreApplication::translate(
+            "KeyFile", "the key file is not a text file (it has NUL bytes in its first three lines, "
+                       "or its line 2 or 3 is not valid UTF-8 or UTF-16)");
     case TalliboxKey::Refusal::GroupTooShort:
-        return QCoreApplication::translate("KeyFile", "the group on line 2 of the key file is shorter than %1 characters")
+        return QCoreApplication::translate(
+                   "KeyFile", "the group on line 2 of the key file is shorter than %1 characters")
             .arg(shortestGroupName);
     case TalliboxKey::Refusal::PassphraseTooShort:
-        return QCoreApplication::translate("KeyFile", "the class passphrase on line 3 of the key file is shorter than %1 characters")
+        return QCoreApplication::translate(
+                   "KeyFile", "the class passphrase on line 3 of the key file is shorter than %1 characters")
             .arg(shortestPassphrase);
     case TalliboxKey::Refusal::PassphraseTooLong:
         return QCoreApplication::translate("KeyFile", "line 3 of the key file is longer than 64 KiB");

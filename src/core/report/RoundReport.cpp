@@ -58,7 +58,8 @@ void mReportEndedRound(const Round &round)
     mSendRoundReport(round, QString(),
                      mBuildReportRecord(QString(), results.scoreLine(ResultTexts::Words::Recorded),
                                         results.practiceLine(ResultTexts::Words::Recorded),
-                                        results.timeLine(ResultTexts::Words::Recorded), ResultTexts::dateLine(round.ended())));
+                                        results.timeLine(ResultTexts::Words::Recorded),
+                                        ResultTexts::dateLine(round.ended())));
 }
 
 bool mFinishReports(QDeadlineTimer deadline)

@@ -84,7 +84,9 @@ bool labelFits(const QLabel *l, const QFont &font, bool wrap)
     const QRect needed = fm.boundingRect(QRect(0, 0, area.width(), INT_MAX / 4), flags, l->text());
     // A single line may be as tall as its box or a little taller (the design's boxes are as tall
     // as the face's size); a text of several lines must fit the box.
-    return needed.width() <= area.width() && needed.height() <= qMax(area.height(), fm.height());
+    const int oneLine =
+        fm.boundingRect(QRect(0, 0, INT_MAX / 4, INT_MAX / 4), 0, QStringLiteral("Xg")).height();
+    return needed.width() <= area.width() && needed.height() <= qMax(area.height(), oneLine);
 }
 
 bool buttonFits(const QAbstractButton *b, const QFont &font)
@@ -210,7 +212,7 @@ Fitter *fitter()
 
 int TextFit::floorPixelSize(int designPixelSize)
 {
-    return qMin(designPixelSize, qMax(9, (3 * designPixelSize + 3) / 4));
+    return qMin(designPixelSize, qMax(8, (2 * designPixelSize + 2) / 3));
 }
 
 void TextFit::watch(QWidget *window)

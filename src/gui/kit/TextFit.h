@@ -16,7 +16,7 @@ class QWidget;
 //   - else the text first takes the room its control has: a label with height for two lines or
 //     more breaks its text into lines;
 //   - else the control's font is made smaller, a pixel at a time, just enough, but never below
-//     the floor: three quarters of its design size, and never below 9 pixels (a design size under
+//     the floor: two thirds of its design size, and never below 8 pixels (a design size under
 //     that is kept). A text that does not fit even at the floor is drawn at the floor (and the test
 //     of every window in every language fails).
 //
