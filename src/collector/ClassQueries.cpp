@@ -4,6 +4,7 @@
 #include "collector/StoreSchema.h"
 #include "collector/StoreValues.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlQuery>
 
@@ -14,6 +15,11 @@ using StoreSchema::errorText;
 
 namespace
 {
+// The reasons the board gives, in the language of the teacher's desktop.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ClassQueries)
+};
+
 // A round detail and the plain report of the same round carry the same record; a report is left
 // out when a round with its record arrived within this many milliseconds of it.
 constexpr qint64 sameRoundWindowMs = 10 * 60 * 1000;
@@ -108,7 +114,8 @@ bool ClassQueries::prepare(QSqlQuery &query, const QString &sql, const QVariantL
     query = QSqlQuery(mStore.mDb);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
-        *problem = QStringLiteral("cannot read %1: %2").arg(mStore.describe(), errorText(query.lastError()));
+        //: %1 is the store (a file or a database), %2 the database's reason.
+        *problem = Words::tr("cannot read %1: %2").arg(mStore.describe(), errorText(query.lastError()));
         mStore.mSuspect = true;
         return false;
     }
@@ -116,7 +123,8 @@ bool ClassQueries::prepare(QSqlQuery &query, const QString &sql, const QVariantL
         query.addBindValue(value);
     asked(sql, values);
     if (!query.exec()) {
-        *problem = QStringLiteral("cannot read %1: %2").arg(mStore.describe(), errorText(query.lastError()));
+        //: %1 is the store (a file or a database), %2 the database's reason.
+        *problem = Words::tr("cannot read %1: %2").arg(mStore.describe(), errorText(query.lastError()));
         mStore.mSuspect = true;
         return false;
     }
@@ -476,7 +484,8 @@ std::optional<ClassQueries::Marker> ClassQueries::marker(const QDateTime &since,
             {from, from}, problem))
         return std::nullopt;
     if (!query.next()) {
-        *problem = QStringLiteral("cannot read %1: %2").arg(mStore.describe(), errorText(query.lastError()));
+        //: %1 is the store (a file or a database), %2 the database's reason.
+        *problem = Words::tr("cannot read %1: %2").arg(mStore.describe(), errorText(query.lastError()));
         return std::nullopt;
     }
     Marker marker;
@@ -488,12 +497,13 @@ std::optional<ClassQueries::Marker> ClassQueries::marker(const QDateTime &since,
 bool ClassQueries::renamePupil(const QString &pupil, const QString &name, QString *problem)
 {
     if (!mStore.isWriter()) {
-        *problem = QStringLiteral("names are kept by the board that stores the rounds (%1).")
+        //: %1 says why this board does not store the rounds ("another tallibox is storing into ...").
+        *problem = Words::tr("names are kept by the board that stores the rounds (%1).")
                        .arg(mStore.notWriterReason());
         return false;
     }
     if (name.trimmed().isEmpty()) {
-        *problem = QStringLiteral("a pupil's name cannot be empty.");
+        *problem = Words::tr("a pupil's name cannot be empty.");
         return false;
     }
     if (name == pupil)
@@ -503,7 +513,8 @@ bool ClassQueries::renamePupil(const QString &pupil, const QString &name, QStrin
     QSqlDatabase &db = mStore.mDb;
     QSqlQuery query(db);
     const auto fail = [&](const QSqlError &error) {
-        *problem = QStringLiteral("cannot keep the name in %1: %2").arg(mStore.describe(), errorText(error));
+        //: %1 is the store (a file or a database), %2 the database's reason.
+        *problem = Words::tr("cannot keep the name in %1: %2").arg(mStore.describe(), errorText(error));
         db.rollback();
         mStore.mSuspect = true;
         return false;
@@ -573,7 +584,8 @@ bool ClassQueries::renamePupil(const QString &pupil, const QString &name, QStrin
 bool ClassQueries::keepApart(const QString &spelling, QString *problem)
 {
     if (!mStore.isWriter()) {
-        *problem = QStringLiteral("names are kept by the board that stores the rounds (%1).")
+        //: %1 says why this board does not store the rounds ("another tallibox is storing into ...").
+        *problem = Words::tr("names are kept by the board that stores the rounds (%1).")
                        .arg(mStore.notWriterReason());
         return false;
     }
@@ -587,8 +599,8 @@ bool ClassQueries::keepApart(const QString &spelling, QString *problem)
     for (const QVariant &v : {group, group, typed, typed})
         query.addBindValue(v);
     if (!query.exec()) {
-        *problem = QStringLiteral("cannot keep the name in %1: %2")
-                       .arg(mStore.describe(), errorText(query.lastError()));
+        *problem =
+            Words::tr("cannot keep the name in %1: %2").arg(mStore.describe(), errorText(query.lastError()));
         mStore.mSuspect = true;
         return false;
     }

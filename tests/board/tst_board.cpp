@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QXYSeries>
 
 using namespace ClassFixture;
@@ -64,6 +65,8 @@ private slots:
     void hostileNamesShownLiterally();
     void secondBoardReadsOnly();
     void everyControlNamedAndKeyboard();
+    void countsInWords_data();
+    void countsInWords();
 
 private:
     void open();
@@ -706,6 +709,51 @@ void tst_board::everyControlNamedAndKeyboard()
                                                    w->objectName());
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+}
+
+namespace
+{
+// A catalogue of one counted text, in a language that says its one form for 0 and 1.
+class OneCount : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int n) const override
+    {
+        if (qstrcmp(context, "BoardWindow") != 0 || qstrcmp(source, "%n rounds today") != 0)
+            return {};
+        return n <= 1 ? QStringLiteral("%n manche aujourd'hui") : QStringLiteral("%n manches aujourd'hui");
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+void tst_board::countsInWords_data()
+{
+    QTest::addColumn<bool>("catalogue");
+    QTest::addColumn<qint64>("n");
+    QTest::addColumn<QString>("said");
+    // English, with no catalogue loaded: its own singular for 1 only.
+    QTest::newRow("English 0") << false << qint64(0) << "0 rounds today";
+    QTest::newRow("English 1") << false << qint64(1) << "1 round today";
+    QTest::newRow("English 2") << false << qint64(2) << "2 rounds today";
+    QTest::newRow("English beyond int") << false << qint64(5'000'000'000) << "2147483647 rounds today";
+    // A catalogue's plural forms win, for 1 as well; the digits stay 0 to 9.
+    QTest::newRow("catalogue 0") << true << qint64(0) << "0 manche aujourd'hui";
+    QTest::newRow("catalogue 1") << true << qint64(1) << "1 manche aujourd'hui";
+    QTest::newRow("catalogue 12") << true << qint64(12) << "12 manches aujourd'hui";
+}
+
+void tst_board::countsInWords()
+{
+    QFETCH(bool, catalogue);
+    QFETCH(qint64, n);
+    QFETCH(QString, said);
+    OneCount words;
+    if (catalogue)
+        QVERIFY(QCoreApplication::installTranslator(&words));
+    const QString text = BoardText::counted("BoardWindow", "%n rounds today", n, "1 round today");
+    QCoreApplication::removeTranslator(&words);
+    QCOMPARE(text, said);
 }
 
 QTEST_MAIN(tst_board)

@@ -1,6 +1,7 @@
 #include "collector/board/BoardDialogs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -71,8 +72,10 @@ Seam<std::optional<int>(QWidget *, const QString &, const QString &, const QStri
     }};
 
 Seam<void(QWidget *, const QString &)> tell{[](QWidget *parent, const QString &text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Tallibox Class Board"), text, QMessageBox::Ok,
-                    parent);
+    //: The title of the board's messages: the program's name.
+    QMessageBox box(QMessageBox::Information,
+                    QCoreApplication::translate("BoardDialogs", "Tallibox Class Board"), text,
+                    QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }};

@@ -3,9 +3,13 @@
 #include <QString>
 #include <Qt>
 
+class QLocale;
+
 // How the class board shows texts. Names, computers and typed answers come from whoever sent a
 // datagram: every one is shown as plain text, never as markup, with control characters and the
 // characters that reorder a line shown escaped (ReportFormat::screenSafe), and a long one cut.
+// The board's own words are in the language of the teacher's desktop; numbers keep the digits 0
+// to 9 in every language.
 namespace BoardText
 {
 
@@ -29,9 +33,17 @@ QString kindName(const QString &kind);
 QString stepName(const QString &step);
 // 83.3 -> "83 %".
 QString percent(double value);
-// "1 round", "3 rounds": a count with its noun.
-QString count(qint64 n, const char *one, const char *many);
 // Seconds per problem, "4.2 s"; "–" when not known.
 QString secondsPerProblem(double seconds);
+
+// A count in words ("%n rounds today", marked with QT_TRANSLATE_N_NOOP(context, ...) where it is
+// written), in the language in use with its plural forms. Without a translation of it (English,
+// or a catalogue that lacks it yet) the English text, and for n == 1 the English singular one
+// ("1 round today"), which no catalogue needs.
+QString counted(const char *context, const char *many, qint64 n, const char *one);
+
+// The locale of days and times ("d MMM yyyy"): the names of months and days in the language in
+// use, English (Qt's "C") without a translation, and the digits always 0 to 9.
+QLocale dateLocale();
 
 } // namespace BoardText

@@ -35,27 +35,30 @@ BoardWindow::BoardWindow(Store &store, const QString &group, BoardListener *list
       mStatus(new QLabel(this)), mPoll(new QTimer(this))
 {
     setObjectName(QStringLiteral("BoardWindow"));
-    setWindowTitle(QStringLiteral("Tallibox Class Board: %1").arg(BoardText::shown(group, 40)));
+    //: The window's title; %1 is the class's group, from its key file.
+    setWindowTitle(tr("Tallibox Class Board: %1").arg(BoardText::shown(group, 40)));
     mTabs->setObjectName(QStringLiteral("Views"));
-    mTabs->setAccessibleName(QStringLiteral("Views of the class"));
-    mTabs->addTab(mToday, QStringLiteral("&Today"));
-    mToday->setAccessibleName(QStringLiteral("Today"));
+    mTabs->setAccessibleName(tr("Views of the class"));
+    //: A tab: the pupils seen today.
+    mTabs->addTab(mToday, tr("&Today"));
+    mToday->setAccessibleName(tr("Today"));
     // The other views are made when first shown: the board opens on Today, at once.
-    const char *const names[] = {"&Pupil", "What to pr&actise", "&Summary"};
-    const char *const spoken[] = {"Pupil", "What to practise", "Summary"};
+    //: Tabs: one pupil over time; what the class should practise; the class summary.
+    const QString names[] = {tr("&Pupil"), tr("What to pr&actise"), tr("&Summary")};
+    const QString spoken[] = {tr("Pupil"), tr("What to practise"), tr("Summary")};
     for (int v = 0; v < 3; ++v) {
         auto *page = new QWidget;
         auto *layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
-        page->setAccessibleName(QString::fromLatin1(spoken[v]));
+        page->setAccessibleName(spoken[v]);
         mPages[v] = page;
-        mTabs->addTab(page, QString::fromUtf8(names[v]));
+        mTabs->addTab(page, names[v]);
     }
     setCentralWidget(mTabs);
 
     mStatus->setObjectName(QStringLiteral("StatusText"));
     mStatus->setTextFormat(Qt::PlainText);
-    mStatus->setAccessibleName(QStringLiteral("Status"));
+    mStatus->setAccessibleName(tr("Status"));
     statusBar()->addWidget(mStatus, 1);
     statusBar()->setSizeGripEnabled(true);
     buildMenus();
@@ -94,49 +97,49 @@ void BoardWindow::buildMenus()
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    add(file, QStringLiteral("&Export View as CSV…"), QKeySequence(Qt::CTRL | Qt::Key_E),
-        &BoardWindow::exportCsv);
-    add(file, QStringLiteral("&Print Class Summary…"), QKeySequence::Print, &BoardWindow::printSummary);
-    add(file, QStringLiteral("Save Class Summary as P&DF…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    add(file, tr("&Export View as CSV…"), QKeySequence(Qt::CTRL | Qt::Key_E), &BoardWindow::exportCsv);
+    add(file, tr("&Print Class Summary…"), QKeySequence::Print, &BoardWindow::printSummary);
+    add(file, tr("Save Class Summary as P&DF…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
         &BoardWindow::saveSummaryPdf);
     file->addSeparator();
-    add(file, QStringLiteral("Choose &Key File…"), QKeySequence(), &BoardWindow::chooseKeyFile);
+    add(file, tr("Choose &Key File…"), QKeySequence(), &BoardWindow::chooseKeyFile);
     file->addSeparator();
-    add(file, QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
+    add(file, tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
 
-    QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
-    const char *const names[] = {"&Today", "&Pupil", "What to Pr&actise", "&Summary"};
+    QMenu *view = menuBar()->addMenu(tr("&View"));
+    //: The View menu's entries, one for each tab.
+    const QString names[] = {tr("&Today", "menu"), tr("&Pupil", "menu"), tr("What to Pr&actise"),
+                             tr("&Summary", "menu")};
     for (int v = Today; v <= Summary; ++v) {
-        QAction *action = view->addAction(QString::fromUtf8(names[v]));
+        QAction *action = view->addAction(names[v]);
         action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + v)));
         connect(action, &QAction::triggered, this, [this, v] { showView(View(v)); });
     }
     view->addSeparator();
-    add(view, QStringLiteral("&Refresh"), QKeySequence::Refresh, &BoardWindow::refresh);
+    add(view, tr("&Refresh"), QKeySequence::Refresh, &BoardWindow::refresh);
 
-    QMenu *pupil = menuBar()->addMenu(QStringLiteral("P&upil"));
+    QMenu *pupil = menuBar()->addMenu(tr("P&upil"));
     const bool names_kept = mStore.isWriter();
     for (QAction *action :
-         {add(pupil, QStringLiteral("&Rename…"), QKeySequence(Qt::Key_F2), &BoardWindow::renamePupil),
-          add(pupil, QStringLiteral("&Merge Into…"), QKeySequence(), &BoardWindow::mergePupil),
-          add(pupil, QStringLiteral("&Keep a Spelling Apart…"), QKeySequence(),
-              &BoardWindow::keepSpellingApart)}) {
+         {add(pupil, tr("&Rename…"), QKeySequence(Qt::Key_F2), &BoardWindow::renamePupil),
+          add(pupil, tr("&Merge Into…"), QKeySequence(), &BoardWindow::mergePupil),
+          add(pupil, tr("&Keep a Spelling Apart…"), QKeySequence(), &BoardWindow::keepSpellingApart)}) {
         action->setEnabled(names_kept);
         if (!names_kept)
             action->setToolTip(mStore.notWriterReason());
     }
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction *about = help->addAction(QStringLiteral("&About Tallibox Class Board"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    QAction *about = help->addAction(tr("&About Tallibox Class Board"));
     connect(about, &QAction::triggered, this, [this] {
-        BoardDialogs::tell(
-            this, QStringLiteral(
-                      "Tallibox Class Board %1\n\nShows the rounds Zorvadi's pupils play: who has finished "
-                      "today, each pupil over the weeks, and which facts and steps the class should "
-                      "practise. It listens on the local network like tallibox and keeps every round in "
-                      "the store %2. It never sends anything.\n\n%3")
-                      .arg(QString::fromLatin1(BuildConfig::version), mStore.describe(),
-                           QString::fromUtf8(BuildConfig::copyright)));
+        //: The About box: %1 is the version, %2 the store (a file or a database), %3 the copyright.
+        BoardDialogs::tell(this,
+                           tr("Tallibox Class Board %1\n\nShows the rounds Zorvadi's pupils play: who has "
+                              "finished today, each pupil over the weeks, and which facts and steps the "
+                              "class should practise. It listens on the local network like tallibox and "
+                              "keeps every round in the store %2. It never sends anything.\n\n%3")
+                               .arg(QString::fromLatin1(BuildConfig::version), mStore.describe(),
+                                    QString::fromUtf8(BuildConfig::copyright)));
     });
 }
 
@@ -324,28 +327,34 @@ void BoardWindow::updateStatus()
 {
     QStringList parts;
     const QString group = BoardText::shown(mQueries.group(), 40);
+    // The status line: its parts are joined by " · ".
     if (mListener)
-        parts << QStringLiteral("Group \"%1\" at %2").arg(group, mListener->groupAddress());
+        //: %1 is the class's group, %2 the multicast address it is heard at.
+        parts << tr("Group \"%1\" at %2").arg(group, mListener->groupAddress());
     else
-        parts << QStringLiteral("Group \"%1\"").arg(group);
+        parts << tr("Group \"%1\"").arg(group);
     if (mListener && mListener->isListening())
-        parts << QStringLiteral("listening");
+        //: In the status line: the board hears the pupils' rounds.
+        parts << tr("listening");
     else if (!mStore.isWriter())
-        parts << QStringLiteral("reading only (%1); looking for new rounds every %2 s")
-                     .arg(mStore.notWriterReason())
-                     .arg(pollMs / 1000);
+        //: In the status line: %1 says why (another collector keeps the store), %2 is seconds.
+        parts << tr("reading only (%1); looking for new rounds every %2 s")
+                     .arg(mStore.notWriterReason(), QString::number(pollMs / 1000));
     else
-        parts << QStringLiteral("not listening: %1").arg(mNotListening);
-    const int rounds = mToday->roundsToday();
-    parts << (rounds == 1 ? QStringLiteral("1 round today") : QStringLiteral("%1 rounds today").arg(rounds));
+        parts << tr("not listening: %1").arg(mNotListening);
+    //: In the status line: the rounds that arrived today.
+    parts << BoardText::counted("BoardWindow", QT_TRANSLATE_N_NOOP("BoardWindow", "%n rounds today"),
+                                mToday->roundsToday(), "1 round today");
     if (mListener && mStore.isWriter())
-        parts << (mListener->refused() == 1
-                      ? QStringLiteral("1 message refused")
-                      : QStringLiteral("%1 messages refused").arg(mListener->refused()));
+        //: In the status line: datagrams refused (forged, or not readable) since the board started.
+        parts << BoardText::counted("BoardWindow", QT_TRANSLATE_N_NOOP("BoardWindow", "%n messages refused"),
+                                    mListener->refused(), "1 message refused");
     if (!mLastStored.isEmpty())
-        parts << QStringLiteral("last: %1").arg(mLastStored);
+        //: In the status line: %1 says the round that arrived last ("Ann finished a round of ...").
+        parts << tr("last: %1").arg(mLastStored);
     if (!mProblem.isEmpty())
-        parts << QStringLiteral("problem: %1").arg(BoardText::shown(mProblem, 300));
+        //: In the status line: %1 is why the store could not be read or written.
+        parts << tr("problem: %1").arg(BoardText::shown(mProblem, 300));
     mStatus->setText(parts.join(QStringLiteral(" · ")));
 }
 
@@ -357,11 +366,13 @@ void BoardWindow::exportCsv()
     viewWidget(currentView());
     switch (currentView()) {
     case Today:
-        tables << CsvExport::Table{QStringLiteral("Today, %1").arg(day), mToday->table()->model()};
+        //: The title row of an exported CSV file; %1 is the day (2026-05-05).
+        tables << CsvExport::Table{tr("Today, %1").arg(day), mToday->table()->model()};
         name = QStringLiteral("today-%1.csv").arg(day);
         break;
     case Pupil:
-        tables << CsvExport::Table{QStringLiteral("Rounds of %1, %2 to %3")
+        //: The title row of an exported CSV file: %1 is the pupil, %2 and %3 the first and last day.
+        tables << CsvExport::Table{tr("Rounds of %1, %2 to %3")
                                        .arg(BoardText::shown(mPupil->pupil(), 4096),
                                             mPupil->rangeChooser()->from().toString(Qt::ISODate),
                                             mPupil->rangeChooser()->to().toString(Qt::ISODate)),
@@ -369,26 +380,28 @@ void BoardWindow::exportCsv()
         name = QStringLiteral("pupil-%1.csv").arg(day);
         break;
     case Practise: {
-        const QString whose = mPractise->pupil().isEmpty() ? QStringLiteral("the class")
-                                                           : BoardText::shown(mPractise->pupil(), 4096);
-        const QString range = QStringLiteral("%1 to %2")
+        //: Whose rounds an exported table counts, as %1 of the titles below: all pupils.
+        const QString whose =
+            mPractise->pupil().isEmpty() ? tr("the class") : BoardText::shown(mPractise->pupil(), 4096);
+        //: The days an exported table counts, as %2 of the titles below: the first and last day.
+        const QString range = tr("%1 to %2")
                                   .arg(mPractise->rangeChooser()->from().toString(Qt::ISODate),
                                        mPractise->rangeChooser()->to().toString(Qt::ISODate));
-        tables
-            << CsvExport::Table{QStringLiteral("Simple division facts missed/asked by %1, %2 (rows: divisor, "
-                                               "columns: quotient)")
-                                    .arg(whose, range),
-                                mPractise->grid()->model(), true}
-            << CsvExport::Table{QStringLiteral("Facts beyond the grid"), mPractise->otherFacts()->model()}
-            << CsvExport::Table{QStringLiteral("Long division: first wrong step, %1, %2").arg(whose, range),
-                                mPractise->steps()->model()}
-            << CsvExport::Table{QStringLiteral("Problems behind the chosen step"),
-                                mPractise->missed()->model()};
+        //: The title rows of an exported CSV file: %1 is "the class" or a pupil, %2 the days.
+        tables << CsvExport::Table{tr("Simple division facts missed/asked by %1, %2 (rows: divisor, "
+                                      "columns: quotient)")
+                                       .arg(whose, range),
+                                   mPractise->grid()->model(), true}
+               << CsvExport::Table{tr("Facts beyond the grid"), mPractise->otherFacts()->model()}
+               << CsvExport::Table{tr("Long division: first wrong step, %1, %2").arg(whose, range),
+                                   mPractise->steps()->model()}
+               << CsvExport::Table{tr("Problems behind the chosen step"), mPractise->missed()->model()};
         name = QStringLiteral("practise-%1.csv").arg(day);
         break;
     }
     case Summary:
-        tables << CsvExport::Table{QStringLiteral("Class summary, %1 to %2")
+        //: The title row of an exported CSV file: %1 and %2 are the first and last day.
+        tables << CsvExport::Table{tr("Class summary, %1 to %2")
                                        .arg(mSummary->rangeChooser()->from().toString(Qt::ISODate),
                                             mSummary->rangeChooser()->to().toString(Qt::ISODate)),
                                    mSummary->table()->model()};
@@ -397,8 +410,9 @@ void BoardWindow::exportCsv()
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString file =
-        BoardDialogs::saveFileName(this, QStringLiteral("Export View as CSV"), QDir(folder).filePath(name),
-                                   QStringLiteral("CSV files (*.csv)"));
+        //: The file dialog's filter; keep "(*.csv)" as it is.
+        BoardDialogs::saveFileName(this, tr("Export View as CSV"), QDir(folder).filePath(name),
+                                   tr("CSV files (*.csv)"));
     if (file.isEmpty())
         return;
     QString problem;
@@ -425,8 +439,9 @@ void BoardWindow::saveSummaryPdf()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suggested = QDir(folder).filePath(
         QStringLiteral("class-summary-%1.pdf").arg(Clock::now().date().toString(Qt::ISODate)));
-    QString file = BoardDialogs::saveFileName(this, QStringLiteral("Save Class Summary as PDF"), suggested,
-                                              QStringLiteral("PDF files (*.pdf)"));
+    //: The file dialog's filter; keep "(*.pdf)" as it is.
+    QString file =
+        BoardDialogs::saveFileName(this, tr("Save Class Summary as PDF"), suggested, tr("PDF files (*.pdf)"));
     if (file.isEmpty())
         return;
     if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
@@ -442,12 +457,11 @@ void BoardWindow::renamePupil()
 {
     const QString pupil = pupilView()->pupil();
     if (pupil.isEmpty()) {
-        BoardDialogs::tell(this, QStringLiteral("Choose a pupil first."));
+        BoardDialogs::tell(this, tr("Choose a pupil first."));
         return;
     }
-    const std::optional<QString> name =
-        BoardDialogs::askText(this, QStringLiteral("Rename Pupil"),
-                              QStringLiteral("New name for \"%1\":").arg(BoardText::shown(pupil, 80)), pupil);
+    const std::optional<QString> name = BoardDialogs::askText(
+        this, tr("Rename Pupil"), tr("New name for \"%1\":").arg(BoardText::shown(pupil, 80)), pupil);
     if (!name || name->trimmed() == pupil)
         return;
     QString problem;
@@ -472,16 +486,16 @@ void BoardWindow::mergePupil()
     QStringList others = *pupils;
     others.removeAll(pupil);
     if (pupil.isEmpty() || others.isEmpty()) {
-        BoardDialogs::tell(this,
-                           QStringLiteral("Choose a pupil first; there must be another to merge into."));
+        BoardDialogs::tell(this, tr("Choose a pupil first; there must be another to merge into."));
         return;
     }
     QStringList shown;
     for (const QString &other : others)
         shown << BoardText::shown(other, 80);
     const std::optional<int> chosen =
-        BoardDialogs::askChoice(this, QStringLiteral("Merge Pupil"),
-                                QStringLiteral("Merge \"%1\" into (every round of both is then one pupil's):")
+        //: %1 is the pupil chosen; the pupil to merge into is chosen from a list below this text.
+        BoardDialogs::askChoice(this, tr("Merge Pupil"),
+                                tr("Merge \"%1\" into (every round of both is then one pupil's):")
                                     .arg(BoardText::shown(pupil, 80)),
                                 shown);
     if (!chosen || *chosen < 0 || *chosen >= others.size())
@@ -508,18 +522,15 @@ void BoardWindow::keepSpellingApart()
     }
     spellings->removeAll(pupil);
     if (spellings->isEmpty()) {
-        BoardDialogs::tell(this,
-                           QStringLiteral("\"%1\" has no other spelling.").arg(BoardText::shown(pupil, 80)));
+        BoardDialogs::tell(this, tr("\"%1\" has no other spelling.").arg(BoardText::shown(pupil, 80)));
         return;
     }
     QStringList shown;
     for (const QString &spelling : *spellings)
         shown << BoardText::shown(spelling, 80);
-    const std::optional<int> chosen =
-        BoardDialogs::askChoice(this, QStringLiteral("Keep a Spelling Apart"),
-                                QStringLiteral("Which spelling of \"%1\" is a pupil of its own again?")
-                                    .arg(BoardText::shown(pupil, 80)),
-                                shown);
+    const std::optional<int> chosen = BoardDialogs::askChoice(
+        this, tr("Keep a Spelling Apart"),
+        tr("Which spelling of \"%1\" is a pupil of its own again?").arg(BoardText::shown(pupil, 80)), shown);
     if (!chosen || *chosen < 0 || *chosen >= spellings->size())
         return;
     if (!mQueries.keepApart(spellings->at(*chosen), &problem)) {
@@ -531,19 +542,19 @@ void BoardWindow::keepSpellingApart()
 
 void BoardWindow::chooseKeyFile()
 {
-    const QString path = BoardDialogs::openFileName(this, QStringLiteral("Choose the Class's Key File"),
-                                                    QStringLiteral("/etc/zorvadi"));
+    const QString path =
+        BoardDialogs::openFileName(this, tr("Choose the Class's Key File"), QStringLiteral("/etc/zorvadi"));
     if (path.isEmpty())
         return;
     const std::optional<QString> group = readTalliboxGroup(path);
     if (!group || group->size() < 5) {
-        BoardDialogs::tell(this,
-                           QStringLiteral("%1 is not a key file: its second line must be a group name of at "
-                                          "least 5 characters.")
-                               .arg(BoardText::shown(path, 200)));
+        BoardDialogs::tell(this, tr("%1 is not a key file: its second line must be a group name of at "
+                                    "least 5 characters.")
+                                     .arg(BoardText::shown(path, 200)));
         return;
     }
     emit keyFileChosen(path);
-    BoardDialogs::tell(this, QStringLiteral("From its next start the board listens in the group \"%1\".")
-                                 .arg(BoardText::shown(*group, 80)));
+    BoardDialogs::tell(
+        this,
+        tr("From its next start the board listens in the group \"%1\".").arg(BoardText::shown(*group, 80)));
 }

@@ -4,8 +4,10 @@
 #include "core/modules/Module.h"
 #include "core/modules/PrintDialog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -15,6 +17,11 @@
 
 namespace
 {
+// The printed summary's words.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ClassSummary)
+};
+
 const char *const kinds[] = {"simple", "long", "longwremainders"};
 constexpr int lastRoundsShown = 20;
 constexpr int mostMissedShown = 8;
@@ -29,19 +36,17 @@ QString kindScore(const ClassSummary::KindTotals &k)
 {
     if (k.rounds == 0)
         return QStringLiteral("–");
-    return QStringLiteral("%1 (%2)")
-        .arg(BoardText::percent(k.total > 0 ? 100.0 * k.score / k.total : 0))
-        .arg(k.rounds);
+    return QStringLiteral("%1 (%2)").arg(BoardText::percent(k.total > 0 ? 100.0 * k.score / k.total : 0),
+                                         QString::number(k.rounds));
 }
 
 QString factLine(const ClassQueries::Fact &f)
 {
-    return QStringLiteral("%1 ÷ %2 = %3: missed %4 of %5")
-        .arg(qint64(f.divisor) * f.quotient)
-        .arg(f.divisor)
-        .arg(f.quotient)
-        .arg(f.missed)
-        .arg(f.asked);
+    //: A fact of simple division (%1 ÷ %2 = %3), missed %4 of the %5 times it was asked. The class
+    //: table shows what comes before the colon.
+    return Words::tr("%1 ÷ %2 = %3: missed %4 of %5")
+        .arg(QString::number(qint64(f.divisor) * f.quotient), QString::number(f.divisor),
+             QString::number(f.quotient), QString::number(f.missed), QString::number(f.asked));
 }
 
 // Draws on a page in points (1/72 inch) from the top left of its printable area, and turns the
@@ -119,21 +124,27 @@ void heading(Pages &pages, const ClassSummary::Data &data, const QString &title)
     pages.setSize(16, true);
     pages.line(title);
     pages.setSize(10);
-    pages.line(QStringLiteral("Group %1, %2 to %3")
-                   .arg(BoardText::shown(data.group, 60), data.from.toString(QStringLiteral("d MMMM yyyy")),
-                        data.to.toString(QStringLiteral("d MMMM yyyy"))));
+    const QLocale days = BoardText::dateLocale();
+    //: Under a printed page's title: %1 is the class's group, %2 and %3 the first and last day.
+    pages.line(Words::tr("Group %1, %2 to %3")
+                   .arg(BoardText::shown(data.group, 60),
+                        days.toString(data.from, QStringLiteral("d MMMM yyyy")),
+                        days.toString(data.to, QStringLiteral("d MMMM yyyy"))));
     pages.gap(8);
 }
 
 void classTable(Pages &pages, const ClassSummary::Data &data)
 {
-    heading(pages, data, QStringLiteral("Class summary"));
+    //: The title of the printed class summary.
+    heading(pages, data, Words::tr("Class summary"));
     const qreal w = pages.width();
     const QList<qreal> lefts = {0, w * 0.22, w * 0.31, w * 0.43, w * 0.55, w * 0.69, w * 0.80};
     pages.setSize(9, true);
-    pages.row({QStringLiteral("Pupil"), QStringLiteral("Rounds"), QStringLiteral("Simple"),
-               QStringLiteral("Long"), QStringLiteral("Remainders"), QStringLiteral("s/problem"),
-               QStringLiteral("Missed most")},
+    //: The columns of the printed class table, narrow: the pupil, the rounds, the right answers of
+    //: simple division, long division and long division with remainders, seconds per problem, and
+    //: the fact missed most.
+    pages.row({Words::tr("Pupil"), Words::tr("Rounds"), Words::tr("Simple"), Words::tr("Long"),
+               Words::tr("Remainders"), Words::tr("s/problem"), Words::tr("Missed most")},
               lefts);
     pages.rule();
     pages.setSize(9);
@@ -146,10 +157,11 @@ void classTable(Pages &pages, const ClassSummary::Data &data)
                   lefts);
     }
     if (data.pupils.isEmpty())
-        pages.line(QStringLiteral("No rounds in these days."));
+        pages.line(Words::tr("No rounds in these days."));
     pages.gap(8);
     pages.setSize(8);
-    pages.line(QStringLiteral("Simple, Long, Remainders: right answers in percent (rounds)."));
+    //: The note under the printed class table; the three names are its column names.
+    pages.line(Words::tr("Simple, Long, Remainders: right answers in percent (rounds)."));
 }
 
 void pupilPage(Pages &pages, const ClassSummary::Data &data, const ClassSummary::Pupil &p)
@@ -158,8 +170,8 @@ void pupilPage(Pages &pages, const ClassSummary::Data &data, const ClassSummary:
     heading(pages, data, BoardText::shown(p.name, 200));
     const qreal w = pages.width();
     pages.setSize(10, true);
-    pages.row({QStringLiteral("Kind"), QStringLiteral("Rounds"), QStringLiteral("Right")},
-              {0, w * 0.45, w * 0.6});
+    //: The columns of a pupil's printed page: the kind of problems, its rounds, the right answers.
+    pages.row({Words::tr("Kind"), Words::tr("Rounds"), Words::tr("Right")}, {0, w * 0.45, w * 0.6});
     pages.rule();
     pages.setSize(10);
     for (int k = 0; k < 3; ++k) {
@@ -169,32 +181,36 @@ void pupilPage(Pages &pages, const ClassSummary::Data &data, const ClassSummary:
                             : QStringLiteral("–")},
                   {0, w * 0.45, w * 0.6});
     }
-    pages.line(
-        QStringLiteral("Seconds per problem: %1").arg(BoardText::secondsPerProblem(p.secondsPerProblem)));
+    pages.line(Words::tr("Seconds per problem: %1").arg(BoardText::secondsPerProblem(p.secondsPerProblem)));
     pages.gap();
     pages.setSize(11, true);
-    pages.line(QStringLiteral("Simple division facts missed most"));
+    pages.line(Words::tr("Simple division facts missed most"));
     pages.setSize(10);
     if (p.mostMissed.isEmpty())
-        pages.line(QStringLiteral("None missed."));
+        pages.line(Words::tr("None missed."));
     for (const ClassQueries::Fact &f : p.mostMissed)
         pages.line(factLine(f));
     pages.gap();
     pages.setSize(11, true);
-    pages.line(QStringLiteral("Long division: first wrong step"));
+    pages.line(Words::tr("Long division: first wrong step"));
     pages.setSize(10);
     if (p.steps.isEmpty())
-        pages.line(QStringLiteral("No long division answered wrong."));
+        pages.line(Words::tr("No long division answered wrong."));
     for (const ClassQueries::Step &s : p.steps)
-        pages.line(QStringLiteral("%1: %2").arg(BoardText::stepName(s.step),
-                                                BoardText::count(s.count, "problem", "problems")));
+        //: A step of long division (%1, "quotient digit") and the %n problems first wrong at it.
+        pages.line(BoardText::counted("ClassSummary", QT_TRANSLATE_N_NOOP("ClassSummary", "%1: %n problems"),
+                                      s.count, "%1: 1 problem")
+                       .arg(BoardText::stepName(s.step)));
     pages.gap();
     pages.setSize(11, true);
-    pages.line(QStringLiteral("The last rounds"));
+    pages.line(Words::tr("The last rounds"));
     pages.setSize(9);
+    const QLocale days = BoardText::dateLocale();
     for (const ClassQueries::Entry &e : p.lastRounds)
-        pages.row({e.received.toLocalTime().toString(QStringLiteral("d MMM yyyy HH:mm")),
-                   BoardText::kindName(e.kind), QStringLiteral("%1 of %2").arg(e.score).arg(e.total),
+        //: A round's score: %1 right of %2 problems.
+        pages.row({days.toString(e.received.toLocalTime(), QStringLiteral("d MMM yyyy HH:mm")),
+                   BoardText::kindName(e.kind),
+                   Words::tr("%1 of %2").arg(QString::number(e.score), QString::number(e.total)),
                    BoardText::percent(e.percent())},
                   {0, w * 0.3, w * 0.65, w * 0.8});
 }
@@ -272,7 +288,7 @@ int paint(QPagedPaintDevice &device, const Data &data, Layout layout)
         classTable(pages, data);
     } else {
         if (data.pupils.isEmpty())
-            heading(pages, data, QStringLiteral("Class summary: no rounds in these days"));
+            heading(pages, data, Words::tr("Class summary: no rounds in these days"));
         for (const Pupil &p : data.pupils)
             pupilPage(pages, data, p);
     }
@@ -294,7 +310,8 @@ bool savePdf(const Data &data, Layout layout, const QString &file, QString *prob
     {
         QFile probe(file);
         if (!probe.open(QIODevice::WriteOnly)) {
-            *problem = QStringLiteral("cannot write %1: %2").arg(file, probe.errorString());
+            //: %1 is a file, %2 why it cannot be written (from the system).
+            *problem = Words::tr("cannot write %1: %2").arg(file, probe.errorString());
             return false;
         }
     }
@@ -302,10 +319,11 @@ bool savePdf(const Data &data, Layout layout, const QString &file, QString *prob
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     writer.setResolution(300);
-    writer.setTitle(QStringLiteral("Class summary"));
-    writer.setCreator(QStringLiteral("Tallibox Class Board"));
+    //: The PDF file's title and the program that made it, in its properties.
+    writer.setTitle(Words::tr("Class summary"));
+    writer.setCreator(Words::tr("Tallibox Class Board"));
     if (paint(writer, data, layout) == 0) {
-        *problem = QStringLiteral("cannot write %1.").arg(file);
+        *problem = Words::tr("cannot write %1.").arg(file);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "collector/board/BoardText.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QSaveFile>
 
 namespace
@@ -54,7 +55,9 @@ bool write(const QString &file, const QList<Table> &tables, QString *problem)
     QSaveFile out(file);
     const QByteArray bytes = text(tables).toUtf8();
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        *problem = QStringLiteral("cannot write %1: %2").arg(file, out.errorString());
+        //: %1 is a file, %2 why it cannot be written (from the system).
+        *problem =
+            QCoreApplication::translate("CsvExport", "cannot write %1: %2").arg(file, out.errorString());
         return false;
     }
     return true;

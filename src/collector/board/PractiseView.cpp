@@ -6,12 +6,14 @@
 
 #include <QAbstractTableModel>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QScrollArea>
 #include <QStyledItemDelegate>
@@ -22,6 +24,10 @@ using Fact = ClassQueries::Fact;
 
 namespace
 {
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(PractiseView)
+};
+
 QString factText(int divisor, int quotient)
 {
     return QStringLiteral("%1 ÷ %2 = %3").arg(qint64(divisor) * quotient).arg(divisor).arg(quotient);
@@ -35,16 +41,18 @@ double missedPercent(const Fact &f)
 QString factSaid(const Fact &f)
 {
     if (f.asked == 0)
-        return QStringLiteral("%1: not asked").arg(factText(f.divisor, f.quotient));
-    return QStringLiteral("%1: missed %2 of %3 times (%4)")
-        .arg(factText(f.divisor, f.quotient))
-        .arg(f.missed)
-        .arg(f.asked)
-        .arg(BoardText::percent(missedPercent(f)));
+        //: %1 is a fact of simple division ("72 ÷ 9 = 8").
+        return Words::tr("%1: not asked").arg(factText(f.divisor, f.quotient));
+    //: %1 is a fact of simple division ("72 ÷ 9 = 8"), missed %2 of the %3 times it was asked; %4
+    //: is the share in percent.
+    return Words::tr("%1: missed %2 of %3 times (%4)")
+        .arg(factText(f.divisor, f.quotient), QString::number(f.missed), QString::number(f.asked),
+             BoardText::percent(missedPercent(f)));
 }
 
+//: The colour bands of the grid's legend: how often the facts of a cell were missed.
 const PractiseView::Band notAsked{-1, QColor(0xee, 0xee, 0xee), QColor(0x55, 0x55, 0x55),
-                                  QStringLiteral("– not asked")};
+                                  QT_TRANSLATE_NOOP("PractiseView", "– not asked")};
 
 const PractiseView::Band &bandOf(const Fact &f)
 {
@@ -66,11 +74,13 @@ const QList<PractiseView::Band> &PractiseView::bands()
     // One hue from pale yellow to dark brown: lighter is better for every kind of colour vision
     // and in grey print; the count in each cell says it in words as well.
     static const QList<Band> all = {
-        {0, QColor(0xff, 0xff, 0xff), QColor(0, 0, 0), QStringLiteral("never missed")},
-        {10, QColor(0xff, 0xf0, 0xa8), QColor(0, 0, 0), QStringLiteral("missed up to 10 %")},
-        {25, QColor(0xfd, 0xbf, 0x6f), QColor(0, 0, 0), QStringLiteral("11 to 25 %")},
-        {50, QColor(0xe8, 0x74, 0x2a), QColor(0, 0, 0), QStringLiteral("26 to 50 %")},
-        {100, QColor(0x7f, 0x27, 0x04), QColor(0xff, 0xff, 0xff), QStringLiteral("over 50 %")},
+        {0, QColor(0xff, 0xff, 0xff), QColor(0, 0, 0), QT_TRANSLATE_NOOP("PractiseView", "never missed")},
+        {10, QColor(0xff, 0xf0, 0xa8), QColor(0, 0, 0),
+         QT_TRANSLATE_NOOP("PractiseView", "missed up to 10 %")},
+        {25, QColor(0xfd, 0xbf, 0x6f), QColor(0, 0, 0), QT_TRANSLATE_NOOP("PractiseView", "11 to 25 %")},
+        {50, QColor(0xe8, 0x74, 0x2a), QColor(0, 0, 0), QT_TRANSLATE_NOOP("PractiseView", "26 to 50 %")},
+        {100, QColor(0x7f, 0x27, 0x04), QColor(0xff, 0xff, 0xff),
+         QT_TRANSLATE_NOOP("PractiseView", "over 50 %")},
     };
     return all;
 }
@@ -78,6 +88,8 @@ const QList<PractiseView::Band> &PractiseView::bands()
 // The grid: a row for each divisor, a column for each quotient; a cell says "missed/asked".
 class FactModel : public QAbstractTableModel
 {
+    Q_DECLARE_TR_FUNCTIONS(PractiseView)
+
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -99,8 +111,9 @@ public:
         // In a spreadsheet "= 7" would be a formula: the words instead.
         if (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole || role == BoardText::ExportRole)
             return orientation == Qt::Horizontal
-                       ? QStringLiteral("quotient %1").arg(section)
-                       : QStringLiteral("divisor %1").arg(section + PractiseView::lowestDivisor);
+                       //: The grid's column for the quotient %1, and its row for the divisor %1.
+                       ? tr("quotient %1").arg(QString::number(section))
+                       : tr("divisor %1").arg(QString::number(section + PractiseView::lowestDivisor));
         return {};
     }
 
@@ -168,6 +181,8 @@ private:
 // Facts beyond the grid (100 ÷ 50 and the like), most missed first.
 class OtherFactsModel : public QAbstractTableModel
 {
+    Q_DECLARE_TR_FUNCTIONS(PractiseView)
+
 public:
     using QAbstractTableModel::QAbstractTableModel;
     int rowCount(const QModelIndex &parent = {}) const override
@@ -179,8 +194,11 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char *const names[] = {"Fact", "Missed", "Asked", "Missed share"};
-        return QString::fromLatin1(names[section]);
+        //: The columns of the facts beyond the grid: the fact, how often it was missed and asked, and
+        //: the share missed in percent.
+        static const char *const names[] = {QT_TR_NOOP("Fact"), QT_TR_NOOP("Missed"), QT_TR_NOOP("Asked"),
+                                            QT_TR_NOOP("Missed share")};
+        return tr(names[section]);
     }
     QVariant data(const QModelIndex &index, int role) const override
     {
@@ -224,6 +242,8 @@ private:
 // How often each step of long division was the first wrong one.
 class StepsModel : public QAbstractTableModel
 {
+    Q_DECLARE_TR_FUNCTIONS(PractiseView)
+
 public:
     using QAbstractTableModel::QAbstractTableModel;
     int rowCount(const QModelIndex &parent = {}) const override
@@ -235,8 +255,11 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char *const names[] = {"First wrong step", "Problems", "Share of wrong"};
-        return QString::fromLatin1(names[section]);
+        //: The columns of the steps of long division: the step a wrong answer first went wrong in, the
+        //: problems that did, and their share of all answered wrong.
+        static const char *const names[] = {QT_TR_NOOP("First wrong step"), QT_TR_NOOP("Problems"),
+                                            QT_TR_NOOP("Share of wrong")};
+        return tr(names[section]);
     }
     QVariant data(const QModelIndex &index, int role) const override
     {
@@ -257,11 +280,10 @@ public:
         if (role == Qt::UserRole) // the bar's length, 0 to 1
             return mWrong > 0 ? double(s.count) / mWrong : 0.0;
         if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
-            return QStringLiteral("%1 was the first wrong step in %2 of %3 problems answered wrong (%4)")
-                .arg(BoardText::stepName(s.step))
-                .arg(s.count)
-                .arg(mWrong)
-                .arg(BoardText::percent(share));
+            //: %1 is a step of long division ("quotient digit"), %2 and %3 counts, %4 a share in percent.
+            return tr("%1 was the first wrong step in %2 of %3 problems answered wrong (%4)")
+                .arg(BoardText::stepName(s.step), QString::number(s.count), QString::number(mWrong),
+                     BoardText::percent(share));
         if (role == Qt::TextAlignmentRole && index.column() > 0)
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         return {};
@@ -302,6 +324,8 @@ private:
 // The problems behind a step's count.
 class MissedModel : public QAbstractTableModel
 {
+    Q_DECLARE_TR_FUNCTIONS(PractiseView)
+
 public:
     using QAbstractTableModel::QAbstractTableModel;
     int rowCount(const QModelIndex &parent = {}) const override
@@ -313,8 +337,11 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char *const names[] = {"When", "Pupil", "Problem", "Typed", "Right answer"};
-        return QString::fromLatin1(names[section]);
+        //: The columns of the problems behind a step: when the round arrived, the pupil, the problem,
+        //: what the pupil typed, and the right answer.
+        static const char *const names[] = {QT_TR_NOOP("When"), QT_TR_NOOP("Pupil"), QT_TR_NOOP("Problem"),
+                                            QT_TR_NOOP("Typed"), QT_TR_NOOP("Right answer")};
+        return tr(names[section]);
     }
     QVariant data(const QModelIndex &index, int role) const override
     {
@@ -325,7 +352,8 @@ public:
             const int longest = role == BoardText::ExportRole ? 4096 : 60;
             switch (index.column()) {
             case 0:
-                return m.received.toLocalTime().toString(QStringLiteral("d MMM yyyy HH:mm"));
+                return BoardText::dateLocale().toString(m.received.toLocalTime(),
+                                                        QStringLiteral("d MMM yyyy HH:mm"));
             case 1:
                 return BoardText::shown(m.pupil, longest);
             case 2:
@@ -338,7 +366,8 @@ public:
             }
             default:
                 return m.kind == QLatin1String("longwremainders")
-                           ? QStringLiteral("%1 r %2").arg(m.quotient).arg(m.remainder)
+                           //: A right answer with its remainder: %1 the quotient, %2 the remainder ("8 r 3").
+                           ? tr("%1 r %2").arg(QString::number(m.quotient), QString::number(m.remainder))
                            : QString::number(m.quotient);
             }
         }
@@ -390,14 +419,16 @@ QLabel *makeText(QWidget *parent, const char *name)
 
 PractiseView::PractiseView(QWidget *parent)
     : QWidget(parent), mWho(new QComboBox(this)),
-      mRange(new RangeChooser(QStringLiteral("Practise"), QStringLiteral("the rounds counted"), this))
+      //: What the period chosen counts, in "Period of %1", "First day of %1" (accessible names).
+      mRange(new RangeChooser(QStringLiteral("Practise"), tr("the rounds counted"), this))
 {
     mWho->setObjectName(QStringLiteral("PractiseWho"));
-    mWho->setAccessibleName(QStringLiteral("Whose rounds are counted"));
+    mWho->setAccessibleName(tr("Whose rounds are counted"));
     mWho->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     mWho->setMinimumContentsLength(24);
-    mWho->addItem(QStringLiteral("The whole class"), QString());
-    auto *whoLabel = new QLabel(QStringLiteral("&Whose rounds:"), this);
+    //: The first choice of whose rounds are counted, before the pupils' names.
+    mWho->addItem(tr("The whole class"), QString());
+    auto *whoLabel = new QLabel(tr("&Whose rounds:"), this);
     whoLabel->setBuddy(mWho);
     auto *top = new QHBoxLayout;
     top->addWidget(whoLabel);
@@ -410,10 +441,10 @@ PractiseView::PractiseView(QWidget *parent)
     mFacts->setFacts({});
     mGrid = new QTableView(this);
     mGrid->setObjectName(QStringLiteral("FactGrid"));
-    mGrid->setAccessibleName(QStringLiteral("Simple division facts missed"));
-    mGrid->setAccessibleDescription(QStringLiteral("A row for each divisor from 1 to 12, a column for each "
-                                                   "quotient from 0 to 12; each cell says how often the "
-                                                   "fact was missed and how often it was asked"));
+    mGrid->setAccessibleName(tr("Simple division facts missed"));
+    mGrid->setAccessibleDescription(tr("A row for each divisor from 1 to 12, a column for each quotient from "
+                                       "0 to 12; each cell says how often the fact was missed and how often "
+                                       "it was asked"));
     mGrid->setModel(mFacts);
     mGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -434,8 +465,8 @@ PractiseView::PractiseView(QWidget *parent)
                         mGrid->horizontalHeader()->sizeHint().height() + mGrid->verticalHeader()->length() +
                             2 * mGrid->frameWidth());
     auto *cell = makeText(this, "FactDetail");
-    cell->setAccessibleName(QStringLiteral("The fact in focus"));
-    cell->setText(QStringLiteral("Point at a cell, or move to it with the arrow keys, to see its fact."));
+    cell->setAccessibleName(tr("The fact in focus"));
+    cell->setText(tr("Point at a cell, or move to it with the arrow keys, to see its fact."));
     connect(mGrid->selectionModel(), &QItemSelectionModel::currentChanged, cell,
             [cell](const QModelIndex &current) { cell->setText(current.data(Qt::ToolTipRole).toString()); });
     connect(mGrid, &QTableView::entered, cell,
@@ -443,14 +474,15 @@ PractiseView::PractiseView(QWidget *parent)
 
     auto *legend = new QVBoxLayout;
     legend->setSpacing(2);
-    auto *legendTitle = new QLabel(QStringLiteral("Cells: missed/asked. Colour: the share missed"), this);
+    //: The title of the grid's legend: each cell says "missed/asked" ("3/12").
+    auto *legendTitle = new QLabel(tr("Cells: missed/asked. Colour: the share missed"), this);
     legendTitle->setObjectName(QStringLiteral("LegendTitle"));
     legendTitle->setWordWrap(true);
     legend->addWidget(legendTitle);
     QList<Band> shownBands = bands();
     shownBands << notAsked;
     for (const Band &band : shownBands) {
-        auto *swatch = new QLabel(band.name, this);
+        auto *swatch = new QLabel(tr(band.name), this);
         swatch->setObjectName(QStringLiteral("Legend"));
         swatch->setTextFormat(Qt::PlainText);
         swatch->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
@@ -461,15 +493,15 @@ PractiseView::PractiseView(QWidget *parent)
     }
 
     mOtherModel = new OtherFactsModel(this);
-    mOther = makeBoardTable(this, "OtherFacts", QStringLiteral("Facts beyond the grid"));
+    mOther = makeBoardTable(this, "OtherFacts", tr("Facts beyond the grid"));
     mOther->setModel(mOtherModel);
     // As high as the grid leaves it beside the legend, never higher.
     mOther->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     mOther->setMinimumHeight(mOther->fontMetrics().height() * 4);
     auto *otherLabel = makeText(this, "OtherFactsLabel");
-    otherLabel->setText(QStringLiteral("Facts beyond the grid, most missed first:"));
+    otherLabel->setText(tr("Facts beyond the grid, most missed first:"));
 
-    auto *simpleBox = new QGroupBox(QStringLiteral("Simple division: facts missed"), this);
+    auto *simpleBox = new QGroupBox(tr("Simple division: facts missed"), this);
     auto *simple = new QGridLayout(simpleBox);
     simple->addWidget(mSimpleHeading, 0, 0, 1, 2);
     simple->addWidget(mGrid, 1, 0, Qt::AlignTop | Qt::AlignLeft);
@@ -487,29 +519,32 @@ PractiseView::PractiseView(QWidget *parent)
     mLongHeading = makeText(this, "LongHeading");
     mStepsModel = new StepsModel(this);
     mStepsModel->setSteps({});
-    mSteps = makeBoardTable(this, "StepsTable", QStringLiteral("First wrong steps of long division"));
+    mSteps = makeBoardTable(this, "StepsTable", tr("First wrong steps of long division"));
     mSteps->setModel(mStepsModel);
     mSteps->setSelectionMode(QAbstractItemView::SingleSelection);
     mSteps->setItemDelegateForColumn(2, new BarDelegate(mSteps));
     mMissedHeading = makeText(this, "MissedHeading");
     mMissedModel = new MissedModel(this);
-    mMissed = makeBoardTable(this, "StepProblems", QStringLiteral("Problems behind the chosen step"));
+    mMissed = makeBoardTable(this, "StepProblems", tr("Problems behind the chosen step"));
     mMissed->setModel(mMissedModel);
     connect(mSteps->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         QString problem;
         refreshMissed(&problem);
     });
 
-    auto *longBox =
-        new QGroupBox(QStringLiteral("Long division: where a wrong answer first went wrong"), this);
+    auto *longBox = new QGroupBox(tr("Long division: where a wrong answer first went wrong"), this);
     auto *longLayout = new QVBoxLayout(longBox);
     longLayout->addWidget(mLongHeading);
     auto *longRow = new QHBoxLayout;
     mSteps->horizontalHeader()->setStretchLastSection(false);
     mSteps->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
     mSteps->horizontalHeader()->resizeSection(2, 140);
-    mSteps->setMinimumWidth(
-        mSteps->fontMetrics().horizontalAdvance(QStringLiteral("First wrong step  Problems")) + 140 + 48);
+    // As wide as the first two column names need.
+    mSteps->setMinimumWidth(mSteps->fontMetrics().horizontalAdvance(
+                                mStepsModel->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString() +
+                                QStringLiteral("  ") +
+                                mStepsModel->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                            140 + 48);
     mSteps->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     longRow->addWidget(mSteps);
     auto *missedLayout = new QVBoxLayout;
@@ -590,21 +625,34 @@ bool PractiseView::refresh(ClassQueries &queries, QString *problem)
         asked += f.asked;
         missed += f.missed;
     }
-    const QString whose = who ? BoardText::shown(*who, 60) : QStringLiteral("the class");
+    //: Whose rounds the headings count, as their %1: all pupils.
+    const QString whose = who ? BoardText::shown(*who, 60) : tr("the class");
     // Rounds known from their score report alone have no problems to count here.
     const auto reportsOnly = queries.reportsOnly(range, who, problem);
     if (!reportsOnly)
         return false;
+    //: Follows the headings below, after a space: rounds known only from their short score report.
     const QString without =
-        *reportsOnly == 0 ? QString()
-                          : QStringLiteral(" %1 came as a score report alone, without the problems asked.")
-                                .arg(BoardText::count(*reportsOnly, "round", "rounds"));
+        *reportsOnly == 0
+            ? QString()
+            : u' ' + BoardText::counted("PractiseView",
+                                        QT_TRANSLATE_N_NOOP("PractiseView",
+                                                            "%n rounds came as a score report "
+                                                            "alone, without the problems asked."),
+                                        *reportsOnly,
+                                        "1 round came as a score report alone, without the "
+                                        "problems asked.");
     mSimpleHeading->setText(
-        (asked == 0 ? QStringLiteral("No simple division for %1 in these days.").arg(whose)
-                    : QStringLiteral("%1 for %2, %3 missed (%4).")
-                          .arg(BoardText::count(asked, "simple problem", "simple problems"), whose)
-                          .arg(missed)
-                          .arg(BoardText::percent(100.0 * missed / asked))) +
+        (asked == 0
+             //: %1 is "the class" or a pupil.
+             ? tr("No simple division for %1 in these days.").arg(whose)
+             //: %n simple division problems asked of %1 ("the class" or a pupil), %2 of them missed, %3
+             //: that share in percent.
+             : BoardText::counted(
+                   "PractiseView",
+                   QT_TRANSLATE_N_NOOP("PractiseView", "%n simple problems for %1, %2 missed (%3)."), asked,
+                   "1 simple problem for %1, %2 missed (%3).")
+                   .arg(whose, QString::number(missed), BoardText::percent(100.0 * missed / asked))) +
         without);
 
     const QString chosenStep = mStepsModel->step(mSteps->currentIndex().row());
@@ -612,10 +660,14 @@ bool PractiseView::refresh(ClassQueries &queries, QString *problem)
     const qint64 longAsked = mStepsModel->wrong() + mStepsModel->right();
     mLongHeading->setText(
         (longAsked == 0
-             ? QStringLiteral("No long division for %1 in these days.").arg(whose)
-             : QStringLiteral("%1 for %2, %3 answered wrong.")
-                   .arg(BoardText::count(longAsked, "long division problem", "long division problems"), whose)
-                   .arg(mStepsModel->wrong())) +
+             //: %1 is "the class" or a pupil.
+             ? tr("No long division for %1 in these days.").arg(whose)
+             //: %n long division problems asked of %1 ("the class" or a pupil), %2 of them answered wrong.
+             : BoardText::counted("PractiseView",
+                                  QT_TRANSLATE_N_NOOP("PractiseView",
+                                                      "%n long division problems for %1, %2 answered wrong."),
+                                  longAsked, "1 long division problem for %1, %2 answered wrong.")
+                   .arg(whose, QString::number(mStepsModel->wrong()))) +
         without);
     // The step chosen stays chosen; at first, the one most often first wrong.
     int row = -1;
@@ -643,7 +695,7 @@ bool PractiseView::refreshMissed(QString *problem)
     const QString step = mStepsModel->step(row);
     if (!mQueries || step.isEmpty() || mStepsModel->count(row) == 0) {
         mMissedModel->setRows({});
-        mMissedHeading->setText(QStringLiteral("Choose a step to see the problems behind its count."));
+        mMissedHeading->setText(tr("Choose a step to see the problems behind its count."));
         return true;
     }
     const std::optional<QString> who = pupil().isEmpty() ? std::nullopt : std::optional<QString>(pupil());
@@ -654,11 +706,15 @@ bool PractiseView::refreshMissed(QString *problem)
     const qint64 count = mStepsModel->count(row);
     mMissedHeading->setText(
         count > found->size()
-            ? QStringLiteral("The %1 newest of the %2 problems first wrong at the %3:")
-                  .arg(found->size())
-                  .arg(count)
-                  .arg(BoardText::stepName(step))
-            : QStringLiteral("The %1 first wrong at the %2:")
-                  .arg(BoardText::count(count, "problem", "problems"), BoardText::stepName(step)));
+            //: The heading of the problems behind a step when there are more than shown: %1 shown of
+            //: %2; %3 is the step ("quotient digit").
+            ? tr("The %1 newest of the %2 problems first wrong at the %3:")
+                  .arg(QString::number(found->size()), QString::number(count), BoardText::stepName(step))
+            //: The heading of the problems behind a step: %n problems; %1 is the step ("quotient digit").
+            : BoardText::counted(
+                  "PractiseView",
+                  QT_TRANSLATE_N_NOOP("PractiseView", "The %n problems first wrong at the %1:"), count,
+                  "The 1 problem first wrong at the %1:")
+                  .arg(BoardText::stepName(step)));
     return true;
 }

@@ -29,7 +29,7 @@ public:
         double upTo; // percent
         QColor colour;
         QColor text;
-        QString name;
+        const char *name; // in English, marked for translation
     };
     static const QList<Band> &bands();
     static constexpr int lowestDivisor = 1, highestDivisor = 12, highestQuotient = 12;

@@ -8,11 +8,13 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSplitter>
@@ -36,6 +38,8 @@ enum Column { When, Kind, Score, Right, Seconds, Computer, Note, Columns };
 
 class PupilRoundsModel : public QAbstractTableModel
 {
+    Q_DECLARE_TR_FUNCTIONS(PupilView)
+
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -49,9 +53,16 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char *const names[] = {"When",     "Kind", "Score", "Right", "Seconds per problem",
-                                            "Computer", "Note"};
-        return QString::fromLatin1(names[section]);
+        //: The columns of a pupil's rounds: when the round arrived, its kind of problems, its score,
+        //: the right answers in percent, the seconds per problem, the computer, and notes on it.
+        static const char *const names[] = {QT_TR_NOOP("When"),
+                                            QT_TR_NOOP("Kind"),
+                                            QT_TR_NOOP("Score"),
+                                            QT_TR_NOOP("Right"),
+                                            QT_TR_NOOP("Seconds per problem"),
+                                            QT_TR_NOOP("Computer"),
+                                            QT_TR_NOOP("Note")};
+        return tr(names[section]);
     }
 
     QVariant data(const QModelIndex &index, int role) const override
@@ -62,13 +73,15 @@ public:
         if (role == Qt::DisplayRole || role == BoardText::ExportRole) {
             switch (index.column()) {
             case When:
-                return e.received.toLocalTime().toString(QStringLiteral("ddd d MMM yyyy HH:mm"));
+                return BoardText::dateLocale().toString(e.received.toLocalTime(),
+                                                        QStringLiteral("ddd d MMM yyyy HH:mm"));
             case Kind:
                 return BoardText::kindName(e.kind);
             case Score:
-                return QStringLiteral("%1 of %2")
-                    .arg(e.score)
-                    .arg(e.ended && e.answered > 0 ? e.answered : e.total);
+                //: A round's score: %1 right of %2 problems.
+                return tr("%1 of %2")
+                    .arg(QString::number(e.score),
+                         QString::number(e.ended && e.answered > 0 ? e.answered : e.total));
             case Right:
                 return BoardText::percent(e.percent());
             case Seconds:
@@ -77,14 +90,19 @@ public:
                 return BoardText::shown(e.computer, role == BoardText::ExportRole ? 4096 : 64);
             case Note: {
                 QStringList notes;
+                // The notes are joined by "; ".
                 if (e.practice)
-                    notes << QStringLiteral("practice of missed problems");
+                    //: A note on a round that practised the problems the pupil missed before.
+                    notes << tr("practice of missed problems");
                 if (e.ended)
-                    notes << QStringLiteral("ended early");
+                    //: A note on a round the pupil ended before its last problem.
+                    notes << tr("ended early");
                 if (!e.detail())
-                    notes << QStringLiteral("score report only");
+                    //: A note on a round known only from its short score report, without its problems.
+                    notes << tr("score report only");
                 if (e.typed != e.pupil)
-                    notes << QStringLiteral("typed as \"%1\"").arg(BoardText::shown(e.typed, 40));
+                    //: A note on a round whose name, %1, the teacher keeps as another pupil's spelling.
+                    notes << tr("typed as \"%1\"").arg(BoardText::shown(e.typed, 40));
                 return notes.join(QStringLiteral("; "));
             }
             }
@@ -114,27 +132,28 @@ private:
 
 PupilView::PupilView(QWidget *parent)
     : QWidget(parent), mPupil(new QComboBox(this)),
-      mRange(new RangeChooser(QStringLiteral("Pupil"), QStringLiteral("the pupil's rounds"), this)),
+      //: What the period chosen counts, in "Period of %1", "First day of %1" (accessible names).
+      mRange(new RangeChooser(QStringLiteral("Pupil"), tr("the pupil's rounds"), this)),
       mHeading(new QLabel(this)), mModel(new PupilRoundsModel(this)),
-      mTable(makeBoardTable(this, "PupilRounds", QStringLiteral("The pupil's rounds"))), mChart(new QChart),
+      mTable(makeBoardTable(this, "PupilRounds", tr("The pupil's rounds"))), mChart(new QChart),
       mChartView(new QChartView(mChart, this))
 {
     mPupil->setObjectName(QStringLiteral("PupilChooser"));
-    mPupil->setAccessibleName(QStringLiteral("Pupil"));
+    mPupil->setAccessibleName(tr("Pupil"));
     mPupil->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     mPupil->setMinimumContentsLength(24);
-    auto *pupilLabel = new QLabel(QStringLiteral("P&upil:"), this);
+    auto *pupilLabel = new QLabel(tr("P&upil:"), this);
     pupilLabel->setBuddy(mPupil);
 
-    mRename = new QPushButton(QStringLiteral("&Rename…"), this);
+    mRename = new QPushButton(tr("&Rename…"), this);
     mRename->setObjectName(QStringLiteral("RenamePupil"));
-    mRename->setAccessibleName(QStringLiteral("Rename the pupil"));
-    mMerge = new QPushButton(QStringLiteral("&Merge into…"), this);
+    mRename->setAccessibleName(tr("Rename the pupil"));
+    mMerge = new QPushButton(tr("&Merge into…"), this);
     mMerge->setObjectName(QStringLiteral("MergePupil"));
-    mMerge->setAccessibleName(QStringLiteral("Merge the pupil into another"));
-    mKeepApart = new QPushButton(QStringLiteral("&Spellings…"), this);
+    mMerge->setAccessibleName(tr("Merge the pupil into another"));
+    mKeepApart = new QPushButton(tr("&Spellings…"), this);
     mKeepApart->setObjectName(QStringLiteral("KeepApart"));
-    mKeepApart->setAccessibleName(QStringLiteral("Keep one spelling of the name apart"));
+    mKeepApart->setAccessibleName(tr("Keep one spelling of the name apart"));
     connect(mRename, &QPushButton::clicked, this, &PupilView::renameRequested);
     connect(mMerge, &QPushButton::clicked, this, &PupilView::mergeRequested);
     connect(mKeepApart, &QPushButton::clicked, this, &PupilView::keepApartRequested);
@@ -148,36 +167,42 @@ PupilView::PupilView(QWidget *parent)
 
     mHeading->setObjectName(QStringLiteral("PupilHeading"));
     mHeading->setTextFormat(Qt::PlainText);
-    mHeading->setAccessibleName(QStringLiteral("Summary of the pupil's rounds"));
+    mHeading->setAccessibleName(tr("Summary of the pupil's rounds"));
 
     mTable->setModel(mModel);
 
     // The chart: right answers in percent on the left axis, seconds per problem on the right.
     mChartView->setObjectName(QStringLiteral("PupilChart"));
-    mChartView->setAccessibleName(QStringLiteral("Chart of the pupil's rounds"));
+    mChartView->setAccessibleName(tr("Chart of the pupil's rounds"));
     mChartView->setAccessibleDescription(
-        QStringLiteral("Right answers in percent for each round, by kind, and seconds per problem"));
+        tr("Right answers in percent for each round, by kind, and seconds per problem"));
     mChartView->setRenderHint(QPainter::Antialiasing);
     mChartView->setFocusPolicy(Qt::NoFocus);
     mChartView->setMinimumHeight(220);
     mChart->legend()->setAlignment(Qt::AlignBottom);
     mChart->setMargins(QMargins(4, 4, 4, 4));
+    // The months on the time axis in the language in use, the digits 0 to 9.
+    mChart->setLocale(BoardText::dateLocale());
     mTime = new QDateTimeAxis;
     mTime->setFormat(QStringLiteral("d MMM"));
-    mTime->setTitleText(QStringLiteral("Day"));
+    //: The chart's axes: the days along the bottom, right answers in percent on the left, seconds
+    //: per problem on the right.
+    mTime->setTitleText(tr("Day"));
     mPercentAxis = new QValueAxis;
     mPercentAxis->setRange(0, 100);
     mPercentAxis->setLabelFormat(QStringLiteral("%d %%"));
-    mPercentAxis->setTitleText(QStringLiteral("Right answers"));
+    mPercentAxis->setTitleText(tr("Right answers"));
     mSecondsAxis = new QValueAxis;
-    mSecondsAxis->setLabelFormat(QStringLiteral("%.0f s"));
-    mSecondsAxis->setTitleText(QStringLiteral("Seconds per problem"));
+    //: The labels of the chart's seconds axis: keep "%.0f" as it is; "s" for seconds.
+    mSecondsAxis->setLabelFormat(tr("%.0f s"));
+    mSecondsAxis->setTitleText(tr("Seconds per problem"));
     mChart->addAxis(mTime, Qt::AlignBottom);
     mChart->addAxis(mPercentAxis, Qt::AlignLeft);
     mChart->addAxis(mSecondsAxis, Qt::AlignRight);
     for (int k = 0; k < 3; ++k) {
         auto *series = new QLineSeries;
-        series->setName(QStringLiteral("Right, %1 (%)").arg(BoardText::kindName(QLatin1String(kinds[k]))));
+        //: A line of the chart's legend: the right answers in percent of the rounds of a kind (%1).
+        series->setName(tr("Right, %1 (%)").arg(BoardText::kindName(QLatin1String(kinds[k]))));
         QPen pen(kindColours[k], 2.5, kindDashes[k]);
         series->setPen(pen);
         series->setPointsVisible(true);
@@ -188,7 +213,7 @@ PupilView::PupilView(QWidget *parent)
     }
     // Seconds per problem differ by kind as much as from day to day: points, not a line.
     mSeconds = new QScatterSeries;
-    mSeconds->setName(QStringLiteral("Seconds per problem"));
+    mSeconds->setName(tr("Seconds per problem"));
     mSeconds->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     mSeconds->setMarkerSize(6);
     mSeconds->setColor(QColor(0x55, 0x55, 0x55));
@@ -285,17 +310,23 @@ bool PupilView::refresh(ClassQueries &queries, QString *problem)
     mModel->setRows(rows);
 
     if (mPupil->currentIndex() < 0)
-        mHeading->setText(QStringLiteral("No pupil has played a round yet."));
+        mHeading->setText(tr("No pupil has played a round yet."));
     else if (rows.isEmpty())
-        mHeading->setText(QStringLiteral("%1: no rounds from %2 to %3.")
+        //: %1 is the pupil, %2 and %3 the first and last day.
+        mHeading->setText(tr("%1: no rounds from %2 to %3.")
                               .arg(BoardText::shown(pupil(), 80), mRange->from().toString(Qt::ISODate),
                                    mRange->to().toString(Qt::ISODate)));
     else
-        mHeading->setText(QStringLiteral("%1: %2 from %3 to %4, %5 of the answers right.")
-                              .arg(BoardText::shown(pupil(), 80),
-                                   BoardText::count(rows.size(), "round", "rounds"),
-                                   mRange->from().toString(Qt::ISODate), mRange->to().toString(Qt::ISODate),
-                                   BoardText::percent(total > 0 ? 100.0 * score / total : 0)));
+        //: %1 is the pupil, %n the rounds, %2 and %3 the first and last day, %4 the right answers in
+        //: percent ("Ann: 3 rounds from 2026-04-08 to 2026-05-05, 75 % of the answers right.").
+        mHeading->setText(
+            BoardText::counted(
+                "PupilView",
+                QT_TRANSLATE_N_NOOP("PupilView", "%1: %n rounds from %2 to %3, %4 of the answers right."),
+                rows.size(), "%1: 1 round from %2 to %3, %4 of the answers right.")
+                .arg(BoardText::shown(pupil(), 80), mRange->from().toString(Qt::ISODate),
+                     mRange->to().toString(Qt::ISODate),
+                     BoardText::percent(total > 0 ? 100.0 * score / total : 0)));
     mHeading->setToolTip(BoardText::toolTip(pupil()));
     mChartView->setAccessibleDescription(mHeading->text());
     return true;

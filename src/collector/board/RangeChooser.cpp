@@ -1,5 +1,7 @@
 #include "collector/board/RangeChooser.h"
 
+#include "collector/board/BoardText.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -10,25 +12,30 @@ RangeChooser::RangeChooser(const QString &prefix, const QString &what, QWidget *
       mToday(QDate::currentDate())
 {
     mPeriod->setObjectName(prefix + QStringLiteral("Period"));
-    mPeriod->addItems({QStringLiteral("Last 7 days"), QStringLiteral("Last 4 weeks"),
-                       QStringLiteral("Last 3 months"), QStringLiteral("This school year"),
-                       QStringLiteral("Everything"), QStringLiteral("Chosen dates")});
-    mPeriod->setAccessibleName(QStringLiteral("Period of %1").arg(what));
+    //: The periods a view counts; the last is the dates chosen by hand.
+    mPeriod->addItems({tr("Last 7 days"), tr("Last 4 weeks"), tr("Last 3 months"), tr("This school year"),
+                       tr("Everything"), tr("Chosen dates")});
+    //: An accessible name: %1 says what the period counts ("the summary").
+    mPeriod->setAccessibleName(tr("Period of %1").arg(what));
     for (QDateEdit *edit : {mFrom, mTo}) {
+        // The months in the language in use, the digits 0 to 9.
+        edit->setLocale(BoardText::dateLocale());
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(QStringLiteral("d MMM yyyy"));
         edit->setMinimumDate(QDate(2000, 1, 1));
     }
     mFrom->setObjectName(prefix + QStringLiteral("From"));
     mTo->setObjectName(prefix + QStringLiteral("To"));
-    mFrom->setAccessibleName(QStringLiteral("First day of %1").arg(what));
-    mTo->setAccessibleName(QStringLiteral("Last day of %1").arg(what));
+    //: Accessible names: %1 says what the dates count ("the summary").
+    mFrom->setAccessibleName(tr("First day of %1").arg(what));
+    mTo->setAccessibleName(tr("Last day of %1").arg(what));
 
-    auto *periodLabel = new QLabel(QStringLiteral("&Period:"), this);
+    auto *periodLabel = new QLabel(tr("&Period:"), this);
     periodLabel->setBuddy(mPeriod);
-    auto *fromLabel = new QLabel(QStringLiteral("&From:"), this);
+    //: The first and last day a view counts.
+    auto *fromLabel = new QLabel(tr("&From:"), this);
     fromLabel->setBuddy(mFrom);
-    auto *toLabel = new QLabel(QStringLiteral("&To:"), this);
+    auto *toLabel = new QLabel(tr("&To:"), this);
     toLabel->setBuddy(mTo);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +16,8 @@
 
 class SummaryModel : public QAbstractTableModel
 {
+    Q_DECLARE_TR_FUNCTIONS(SummaryView)
+
 public:
     using QAbstractTableModel::QAbstractTableModel;
     int rowCount(const QModelIndex &parent = {}) const override
@@ -26,18 +29,22 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char *const names[] = {"Pupil",         "Rounds",          "Simple division",
-                                            "Long division", "With remainders", "All kinds"};
-        return QString::fromLatin1(names[section]);
+        //: The columns of the class summary: the pupil, the rounds, then the right answers of each
+        //: kind of problems and of all of them together.
+        static const char *const names[] = {QT_TR_NOOP("Pupil"),           QT_TR_NOOP("Rounds"),
+                                            QT_TR_NOOP("Simple division"), QT_TR_NOOP("Long division"),
+                                            QT_TR_NOOP("With remainders"), QT_TR_NOOP("All kinds")};
+        return tr(names[section]);
     }
     // Right answers in percent, and the rounds they come from.
     static QString right(const ClassQueries::Counts &c)
     {
         if (c.rounds == 0)
             return QStringLiteral("–");
-        return QStringLiteral("%1 right (%2)")
-            .arg(BoardText::percent(c.total > 0 ? 100.0 * c.score / c.total : 0))
-            .arg(c.rounds);
+        //: A cell of the class summary: %1 the right answers in percent, %2 the rounds they come from
+        //: ("75 % right (4)").
+        return tr("%1 right (%2)")
+            .arg(BoardText::percent(c.total > 0 ? 100.0 * c.score / c.total : 0), QString::number(c.rounds));
     }
     QVariant data(const QModelIndex &index, int role) const override
     {
@@ -77,21 +84,23 @@ private:
 
 SummaryView::SummaryView(QWidget *parent)
     : QWidget(parent),
-      mRange(new RangeChooser(QStringLiteral("Summary"), QStringLiteral("the summary"), this)),
+      //: What the period chosen counts, in "Period of %1", "First day of %1" (accessible names).
+      mRange(new RangeChooser(QStringLiteral("Summary"), tr("the summary"), this)),
       mLayout(new QComboBox(this)), mHeading(new QLabel(this)), mModel(new SummaryModel(this)),
-      mTable(makeBoardTable(this, "SummaryTable", QStringLiteral("Pupils in the summary")))
+      mTable(makeBoardTable(this, "SummaryTable", tr("Pupils in the summary")))
 {
     mLayout->setObjectName(QStringLiteral("SummaryLayout"));
-    mLayout->setAccessibleName(QStringLiteral("Layout of the summary"));
-    mLayout->addItems({QStringLiteral("One table for the class"), QStringLiteral("One page for each pupil")});
-    auto *layoutLabel = new QLabel(QStringLiteral("&Layout:"), this);
+    mLayout->setAccessibleName(tr("Layout of the summary"));
+    //: The layouts of the printed summary.
+    mLayout->addItems({tr("One table for the class"), tr("One page for each pupil")});
+    auto *layoutLabel = new QLabel(tr("&Layout:"), this);
     layoutLabel->setBuddy(mLayout);
-    auto *print = new QPushButton(QStringLiteral("&Print…"), this);
+    auto *print = new QPushButton(tr("&Print…"), this);
     print->setObjectName(QStringLiteral("PrintSummary"));
-    print->setAccessibleName(QStringLiteral("Print the summary"));
-    auto *pdf = new QPushButton(QStringLiteral("Save as P&DF…"), this);
+    print->setAccessibleName(tr("Print the summary"));
+    auto *pdf = new QPushButton(tr("Save as P&DF…"), this);
     pdf->setObjectName(QStringLiteral("SaveSummaryPdf"));
-    pdf->setAccessibleName(QStringLiteral("Save the summary as a PDF file"));
+    pdf->setAccessibleName(tr("Save the summary as a PDF file"));
     connect(print, &QPushButton::clicked, this, &SummaryView::printRequested);
     connect(pdf, &QPushButton::clicked, this, &SummaryView::pdfRequested);
 
@@ -128,8 +137,11 @@ bool SummaryView::refresh(ClassQueries &queries, QString *problem)
     if (!totals)
         return false;
     mModel->setRows(*totals);
-    mHeading->setText(QStringLiteral("%1 played from %2 to %3.")
-                          .arg(BoardText::count(totals->size(), "pupil", "pupils"),
-                               mRange->from().toString(Qt::ISODate), mRange->to().toString(Qt::ISODate)));
+    //: %n pupils played; %1 and %2 are the first and last day.
+    mHeading->setText(
+        BoardText::counted("SummaryView",
+                           QT_TRANSLATE_N_NOOP("SummaryView", "%n pupils played from %1 to %2."),
+                           totals->size(), "1 pupil played from %1 to %2.")
+            .arg(mRange->from().toString(Qt::ISODate), mRange->to().toString(Qt::ISODate)));
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QHash>
 #include <QHeaderView>
@@ -43,6 +44,8 @@ enum Column { Pupil, Computer, Rounds, LastKind, LastScore, Time, Trend, Columns
 
 class TodayModel : public QAbstractTableModel
 {
+    Q_DECLARE_TR_FUNCTIONS(TodayView)
+
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -56,9 +59,12 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char *const names[] = {"Pupil",      "Computer", "Rounds", "Last kind",
-                                            "Last score", "Time",     "Trend"};
-        return QString::fromLatin1(names[section]);
+        //: The columns of Today: the pupil's name, the computer played on, today's rounds, the kind of
+        //: problems and the score of the last round, the time it arrived, and today against before.
+        static const char *const names[] = {
+            QT_TR_NOOP("Pupil"),      QT_TR_NOOP("Computer"), QT_TR_NOOP("Rounds"), QT_TR_NOOP("Last kind"),
+            QT_TR_NOOP("Last score"), QT_TR_NOOP("Time"),     QT_TR_NOOP("Trend")};
+        return tr(names[section]);
     }
 
     QVariant data(const QModelIndex &index, int role) const override
@@ -166,15 +172,20 @@ private:
     static QString trendSaid(const Row &row)
     {
         if (std::isnan(row.trend))
-            return QStringLiteral("no rounds in the four weeks before today");
+            return tr("no rounds in the four weeks before today");
         const int points = qRound(row.trend);
+        const QString number = QString::number(std::abs(points));
         if (std::abs(row.trend) < steadyPoints)
-            return QStringLiteral("about the same as the four weeks before (%1%2 points)")
-                .arg(points >= 0 ? "+" : "−")
-                .arg(std::abs(points));
-        return QStringLiteral("%1 %2 points on the four weeks before")
-            .arg(points > 0 ? "up" : "down")
-            .arg(std::abs(points));
+            //: The trend said: today's right answers against the four weeks before, within 5 points;
+            //: %1 is the sign ("+" or "−") and %2 the points, written together ("+3").
+            return tr("about the same as the four weeks before (%1%2 points)")
+                .arg(points >= 0 ? QStringLiteral("+") : QStringLiteral("−"), number);
+        return points > 0
+                   //: The trend said: today's right answers are %1 percentage points better than in the
+                   //: four weeks before.
+                   ? tr("up %1 points on the four weeks before").arg(number)
+                   //: The trend said: today's right answers are %1 percentage points worse.
+                   : tr("down %1 points on the four weeks before").arg(number);
     }
 
     static QString text(const Row &row, int column, bool whole)
@@ -187,18 +198,24 @@ private:
         case Rounds:
             return QString::number(row.rounds);
         case LastKind:
-            return BoardText::kindName(row.last.kind) +
-                   (row.last.practice ? QStringLiteral(", practice") : QString());
+            return row.last.practice
+                       //: The last round's kind (%1, "simple division") when it practised the problems
+                       //: missed before.
+                       ? tr("%1, practice").arg(BoardText::kindName(row.last.kind))
+                       : BoardText::kindName(row.last.kind);
         case LastScore:
-            return QStringLiteral("%1 of %2 (%3)")
-                .arg(row.last.score)
-                .arg(row.last.ended && row.last.answered > 0 ? row.last.answered : row.last.total)
-                .arg(BoardText::percent(row.last.percent()));
+            //: The last round's score: %1 right of %2 problems, %3 in percent ("8 of 10 (80 %)").
+            return tr("%1 of %2 (%3)")
+                .arg(QString::number(row.last.score),
+                     QString::number(row.last.ended && row.last.answered > 0 ? row.last.answered
+                                                                             : row.last.total),
+                     BoardText::percent(row.last.percent()));
         case Time:
             return row.last.received.toLocalTime().toString(QStringLiteral("HH:mm"));
         case Trend: {
             if (std::isnan(row.trend))
-                return QStringLiteral("new");
+                //: The trend of a pupil without rounds in the four weeks before today.
+                return tr("new");
             const int points = qRound(row.trend);
             const QString arrow = row.trend >= steadyPoints    ? QStringLiteral("▲")
                                   : row.trend <= -steadyPoints ? QStringLiteral("▼")
@@ -238,13 +255,13 @@ private:
 
 TodayView::TodayView(QWidget *parent)
     : QWidget(parent), mModel(new TodayModel(this)),
-      mTable(makeBoardTable(this, "TodayTable", QStringLiteral("Pupils seen today")))
+      mTable(makeBoardTable(this, "TodayTable", tr("Pupils seen today")))
 {
     auto *proxy = new QSortFilterProxyModel(this);
     proxy->setSourceModel(mModel);
     proxy->setSortRole(BoardText::SortRole);
     mTable->setAccessibleDescription(
-        QStringLiteral("One row for each pupil: computer, rounds today, the last round and the trend"));
+        tr("One row for each pupil: computer, rounds today, the last round and the trend"));
     mTable->setModel(proxy);
     mTable->setSortingEnabled(true);
     mTable->sortByColumn(Pupil, Qt::AscendingOrder);
@@ -252,8 +269,8 @@ TodayView::TodayView(QWidget *parent)
     mTable->horizontalHeader()->setSectionResizeMode(Pupil, QHeaderView::Stretch);
     mTable->horizontalHeader()->setMinimumSectionSize(60);
 
-    mEmpty = new QLabel(
-        QStringLiteral("No rounds yet today. A pupil's row appears here as soon as a round arrives."), this);
+    mEmpty =
+        new QLabel(tr("No rounds yet today. A pupil's row appears here as soon as a round arrives."), this);
     mEmpty->setObjectName(QStringLiteral("TodayEmpty"));
     mEmpty->setTextFormat(Qt::PlainText);
     mEmpty->setWordWrap(true);
@@ -319,10 +336,11 @@ bool TodayView::refresh(ClassQueries &queries, const QDateTime &now, QString *pr
     if (!marked.isEmpty()) {
         QStringList lines;
         for (const Row *row : marked)
-            lines << QStringLiteral("%1 finished a round of %2: %3 of %4")
-                         .arg(BoardText::shown(row->pupil, 60), BoardText::kindName(row->last.kind))
-                         .arg(row->last.score)
-                         .arg(row->last.total);
+            //: Said when a round arrives: %1 is the pupil, %2 the kind of problems ("long division"),
+            //: %3 right of %4 problems.
+            lines << tr("%1 finished a round of %2: %3 of %4")
+                         .arg(BoardText::shown(row->pupil, 60), BoardText::kindName(row->last.kind),
+                              QString::number(row->last.score), QString::number(row->last.total));
         emit arrived(lines);
     }
     return true;

@@ -6,6 +6,7 @@
 #include "collector/board/BoardListener.h"
 #include "collector/board/BoardWindow.h"
 #include "core/platform/BuildConfig.h"
+#include "core/platform/Language.h"
 #include "core/report/KeyFile.h"
 #include "core/report/ScoreReport.h"
 
@@ -20,6 +21,11 @@
 
 namespace
 {
+// The board's words, in the language of the teacher's desktop.
+struct Board {
+    Q_DECLARE_TR_FUNCTIONS(TalliboxBoard)
+};
+
 constexpr int exitCannotStart = 1;
 constexpr int exitUsage = 2;
 
@@ -36,12 +42,13 @@ int fail(int code, const QString &text, bool window)
 std::optional<TalliboxKey> keyOf(const QString &path, QString *problem)
 {
     if (!QFileInfo(path).isFile()) {
-        *problem = QStringLiteral("there is no key file at %1.").arg(path);
+        *problem = Board::tr("there is no key file at %1.").arg(path);
         return std::nullopt;
     }
     TalliboxKey key = readTalliboxKey(path);
     if (!key.usable()) {
-        *problem = QStringLiteral("%1 is not a key file that Zorvadi reports with: %2.")
+        //: %1 is the key file, %2 why it cannot be used ("the key file cannot be read").
+        *problem = Board::tr("%1 is not a key file that Zorvadi reports with: %2.")
                        .arg(path, keyFileRefusalText(key.refusal));
         return std::nullopt;
     }
@@ -60,44 +67,52 @@ QIcon boardIcon()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The language of the teacher's desktop, before the first text is made; nothing is loaded for
+    // English. The rounds kept in the store stay as they came.
+    Language::useSystemLanguage(&Language::catalogueFolder);
     QApplication::setApplicationName(QStringLiteral("tallibox-board"));
     QApplication::setOrganizationName(QStringLiteral("Zorvadi"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tallibox Class Board"));
+    //: The program's name, as the desktop shows it beside its windows' titles.
+    QApplication::setApplicationDisplayName(Board::tr("Tallibox Class Board"));
     QApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::version));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(BuildConfig::boardAppId));
     QApplication::setWindowIcon(boardIcon());
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    //: tallibox-board --help, after "Usage: tallibox-board [options]". Keep "store", the URL's
+    //: beginning and the file's path as they are.
+    parser.setApplicationDescription(Board::tr(
         "The teacher's class board: shows who has finished today, each pupil over the weeks, and what the "
-        "class "
-        "should practise. It listens for Zorvadi's rounds like tallibox (same key file, same store) while it "
-        "is "
-        "open, and never sends anything. The key file chosen at the first start and the store (the setting "
-        "\"store\": a SQLite file or a postgresql:// URL) are remembered in "
+        "class should practise. It listens for Zorvadi's rounds like tallibox (same key file, same store) "
+        "while it is open, and never sends anything. The key file chosen at the first start and the store "
+        "(the setting \"store\": a SQLite file or a postgresql:// URL) are remembered in "
         "~/.config/Zorvadi/tallibox-board.conf."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption keyFileOption(
         QStringLiteral("key-file"),
-        QStringLiteral("Read the group (line 2) and the class passphrase (line 3) from this key file."),
-        QStringLiteral("path"));
+        Board::tr("Read the group (line 2) and the class passphrase (line 3) from this key file."),
+        //: The value of --key-file in --help.
+        Board::tr("path"));
     const QCommandLineOption dbOption(
         QStringLiteral("db"),
-        QStringLiteral("The store: a SQLite file or a postgresql:// URL (default: "
-                       "tallibox's file in the data folder)."),
-        QStringLiteral("location"));
-    const QCommandLineOption portOption(QStringLiteral("port"),
-                                        QStringLiteral("Listen on this port (default %1).").arg(reportPort),
-                                        QStringLiteral("number"), QString::number(reportPort));
+        Board::tr("The store: a SQLite file or a postgresql:// URL (default: tallibox's file in the data "
+                  "folder)."),
+        //: The value of --db in --help.
+        Board::tr("location"));
+    const QCommandLineOption portOption(
+        QStringLiteral("port"),
+        Board::tr("Listen on this port (default %1).").arg(QString::number(reportPort)),
+        //: The value of --port in --help.
+        Board::tr("number"), QString::number(reportPort));
     parser.addOptions({keyFileOption, dbOption, portOption});
     parser.process(app);
     if (!parser.positionalArguments().isEmpty())
-        return fail(exitUsage, QStringLiteral("unexpected argument (see tallibox-board --help)"), false);
+        return fail(exitUsage, Board::tr("unexpected argument (see tallibox-board --help)"), false);
     bool portOk = false;
     const uint port = parser.value(portOption).toUInt(&portOk);
     if (!portOk || port == 0 || port > 65535)
-        return fail(exitUsage, QStringLiteral("the port must be a number from 1 to 65535"), false);
+        return fail(exitUsage, Board::tr("the port must be a number from 1 to 65535"), false);
 
     QSettings settings;
     QString problem;
@@ -113,13 +128,14 @@ int main(int argc, char *argv[])
         // At the first start, or when the remembered file is gone: the teacher chooses it.
         while (!key) {
             const QString path = BoardDialogs::openFileName(
-                nullptr, QStringLiteral("Choose the Class's Key File (TalliboxKeyFile)"),
+                //: The title of the file dialog at the first start; keep "TalliboxKeyFile" as it is.
+                nullptr, Board::tr("Choose the Class's Key File (TalliboxKeyFile)"),
                 QStringLiteral("/etc/zorvadi"));
             if (path.isEmpty())
                 return fail(exitCannotStart,
                             problem.isEmpty()
-                                ? QStringLiteral("no key file chosen: the board needs the class's key "
-                                                 "file to know its group.")
+                                ? Board::tr("no key file chosen: the board needs the class's key "
+                                            "file to know its group.")
                                 : problem,
                             true);
             key = keyOf(path, &problem);
@@ -143,7 +159,8 @@ int main(int argc, char *argv[])
     key.reset(); // the passphrase is kept by the listener's class key alone
     QString notListening;
     if (!listener->start(&notListening))
-        std::fprintf(stderr, "tallibox-board: not listening: %s\n", notListening.toLocal8Bit().constData());
+        std::fprintf(stderr, "tallibox-board: %s\n",
+                     Board::tr("not listening: %1").arg(notListening).toLocal8Bit().constData());
 
     BoardWindow window(*store, group, listener.get(), notListening);
     QObject::connect(&window, &BoardWindow::keyFileChosen, &window, [&settings](const QString &path) {
