@@ -5,6 +5,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # Every C++ file formatted as .clang-format says, or the run fails at once.
 bash scripts/check-format.sh
+# Every shipped language complete (every text, help text and menu entry translated) and its
+# catalogue up to date with the sources (lupdate), or the run fails at once.
+bash scripts/check-translations.sh
 bash scripts/build.sh
 ctest --preset default -j"$(nproc)"
 
