@@ -14,7 +14,7 @@
     <message>
         <source>Tallibox Class Board</source>
         <extracomment>The title of the board&apos;s messages: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tallibox-Klassenübersicht</translation>
     </message>
 </context>
 <context>
@@ -22,59 +22,59 @@
     <message numerus="yes">
         <source>… (%n characters in all)</source>
         <extracomment>After a tooltip&apos;s text cut at 4096 characters: how long the whole text is.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… (%n Zeichen insgesamt)</numerusform>
+            <numerusform>… (%n Zeichen insgesamt)</numerusform>
         </translation>
     </message>
     <message>
         <source>simple division</source>
         <extracomment>The kind of problems a round asked, in a table cell or a sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>einfache Division</translation>
     </message>
     <message>
         <source>long division</source>
-        <translation type="unfinished"></translation>
+        <translation>schriftliche Division</translation>
     </message>
     <message>
         <source>long division with remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>schriftliche Division mit Rest</translation>
     </message>
     <message>
         <source>unknown</source>
         <extracomment>The kind of problems of a round whose report named none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>quotient digit</source>
         <extracomment>The steps of long division a wrong answer first went wrong in; they follow &quot;at the&quot; in &quot;The 3 problems first wrong at the quotient digit:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quotientenziffer</translation>
     </message>
     <message>
         <source>product</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkt</translation>
     </message>
     <message>
         <source>difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz</translation>
     </message>
     <message>
         <source>remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rest</translation>
     </message>
     <message>
         <source>answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A share in percent, %1 a whole number (&quot;83 %&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>Seconds per problem, %1 with one decimal (&quot;4.2 s&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -82,125 +82,125 @@
     <message>
         <source>Tallibox Class Board: %1</source>
         <extracomment>The window&apos;s title; %1 is the class&apos;s group, from its key file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tallibox-Klassenübersicht: %1</translation>
     </message>
     <message>
         <source>Views of the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichten der Klasse</translation>
     </message>
     <message>
         <source>&amp;Today</source>
         <extracomment>A tab: the pupils seen today.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heu&amp;te</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>&amp;Pupil</source>
         <extracomment>Tabs: one pupil over time; what the class should practise; the class summary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kind</translation>
     </message>
     <message>
         <source>What to pr&amp;actise</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsb&amp;edarf</translation>
     </message>
     <message>
         <source>&amp;Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Über&amp;sicht</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>What to practise</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsbedarf</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Export View as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht als CSV &amp;exportieren…</translation>
     </message>
     <message>
         <source>&amp;Print Class Summary…</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenübersicht &amp;drucken…</translation>
     </message>
     <message>
         <source>Save Class Summary as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenübersicht als &amp;PDF speichern…</translation>
     </message>
     <message>
         <source>Choose &amp;Key File…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schlüsseldatei wählen…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Today</source>
         <comment>menu</comment>
         <extracomment>The View menu&apos;s entries, one for each tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heute</translation>
     </message>
     <message>
         <source>&amp;Pupil</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kind</translation>
     </message>
     <message>
         <source>What to Pr&amp;actise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;bungsbedarf</translation>
     </message>
     <message>
         <source>&amp;Summary</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Über&amp;sicht</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
         <source>P&amp;upil</source>
-        <translation type="unfinished"></translation>
+        <translation>Ki&amp;nd</translation>
     </message>
     <message>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennen…</translation>
     </message>
     <message>
         <source>&amp;Merge Into…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zusammenführen mit…</translation>
     </message>
     <message>
         <source>&amp;Keep a Spelling Apart…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibweise &amp;abtrennen…</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;About Tallibox Class Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Tallibox-Klassenübersicht</translation>
     </message>
     <message>
         <source>Tallibox Class Board %1
@@ -209,165 +209,169 @@ Shows the rounds Zorvadi&apos;s pupils play: who has finished today, each pupil 
 
 %3</source>
         <extracomment>The About box: %1 is the version, %2 the store (a file or a database), %3 the copyright.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tallibox-Klassenübersicht %1
+
+Zeigt die Runden, die die Kinder mit Zorvadi spielen: wer heute fertig ist, jedes Kind über die Wochen und welche Aufgaben und Rechenschritte die Klasse üben sollte. Das Programm lauscht wie tallibox im lokalen Netzwerk und speichert jede Runde im Speicher %2. Es sendet nie etwas.
+
+%3</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot; at %2</source>
         <extracomment>%1 is the class&apos;s group, %2 the multicast address it is heard at.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe „%1“ unter %2</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe „%1“</translation>
     </message>
     <message>
         <source>listening</source>
         <extracomment>In the status line: the board hears the pupils&apos; rounds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lauscht</translation>
     </message>
     <message>
         <source>reading only (%1); looking for new rounds every %2 s</source>
         <extracomment>In the status line: %1 says why (another collector keeps the store), %2 is seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nur lesend (%1); sucht alle %2 s nach neuen Runden</translation>
     </message>
     <message>
         <source>not listening: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lauscht nicht: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds today</source>
         <extracomment>In the status line: the rounds that arrived today.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Runde heute</numerusform>
+            <numerusform>%n Runden heute</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n messages refused</source>
         <extracomment>In the status line: datagrams refused (forged, or not readable) since the board started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Nachricht abgewiesen</numerusform>
+            <numerusform>%n Nachrichten abgewiesen</numerusform>
         </translation>
     </message>
     <message>
         <source>last: %1</source>
         <extracomment>In the status line: %1 says the round that arrived last (&quot;Ann finished a round of ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zuletzt: %1</translation>
     </message>
     <message>
         <source>problem: %1</source>
         <extracomment>In the status line: %1 is why the store could not be read or written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Problem: %1</translation>
     </message>
     <message>
         <source>Today, %1</source>
         <extracomment>The title row of an exported CSV file; %1 is the day (2026-05-05).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heute, %1</translation>
     </message>
     <message>
         <source>Rounds of %1, %2 to %3</source>
         <extracomment>The title row of an exported CSV file: %1 is the pupil, %2 and %3 the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Runden von %1, %2 bis %3</translation>
     </message>
     <message>
         <source>the class</source>
         <extracomment>Whose rounds an exported table counts, as %1 of the titles below: all pupils.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ganze Klasse</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>The days an exported table counts, as %2 of the titles below: the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>Simple division facts missed/asked by %1, %2 (rows: divisor, columns: quotient)</source>
         <extracomment>The title rows of an exported CSV file: %1 is &quot;the class&quot; or a pupil, %2 the days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Divisionsaufgaben falsch/gestellt, %1, %2 (Zeilen: Divisor, Spalten: Quotient)</translation>
     </message>
     <message>
         <source>Facts beyond the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben außerhalb des Rasters</translation>
     </message>
     <message>
         <source>Long division: first wrong step, %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftliche Division: erster falscher Schritt, %1, %2</translation>
     </message>
     <message>
         <source>Problems behind the chosen step</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben zum gewählten Schritt</translation>
     </message>
     <message>
         <source>Class summary, %1 to %2</source>
         <extracomment>The title row of an exported CSV file: %1 and %2 are the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klassenübersicht, %1 bis %2</translation>
     </message>
     <message>
         <source>Export View as CSV</source>
         <extracomment>The file dialog&apos;s filter; keep &quot;(*.csv)&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht als CSV exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Save Class Summary as PDF</source>
         <extracomment>The file dialog&apos;s filter; keep &quot;(*.pdf)&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klassenübersicht als PDF speichern</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>Choose a pupil first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst ein Kind.</translation>
     </message>
     <message>
         <source>Rename Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind umbenennen</translation>
     </message>
     <message>
         <source>New name for &quot;%1&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name für „%1“:</translation>
     </message>
     <message>
         <source>Choose a pupil first; there must be another to merge into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst ein Kind; es muss ein weiteres Kind geben, mit dem es zusammengeführt werden kann.</translation>
     </message>
     <message>
         <source>Merge Pupil</source>
         <extracomment>%1 is the pupil chosen; the pupil to merge into is chosen from a list below this text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kind zusammenführen</translation>
     </message>
     <message>
         <source>Merge &quot;%1&quot; into (every round of both is then one pupil&apos;s):</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ zusammenführen mit (alle Runden beider gehören dann zu einem Kind):</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no other spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ hat keine andere Schreibweise.</translation>
     </message>
     <message>
         <source>Keep a Spelling Apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibweise abtrennen</translation>
     </message>
     <message>
         <source>Which spelling of &quot;%1&quot; is a pupil of its own again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Schreibweise von „%1“ soll wieder ein eigenes Kind sein?</translation>
     </message>
     <message>
         <source>Choose the Class&apos;s Key File</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsseldatei der Klasse wählen</translation>
     </message>
     <message>
         <source>%1 is not a key file: its second line must be a group name of at least 5 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Schlüsseldatei: Die zweite Zeile muss ein Gruppenname mit mindestens 5 Zeichen sein.</translation>
     </message>
     <message>
         <source>From its next start the board listens in the group &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem nächsten Start lauscht die Klassenübersicht in der Gruppe „%1“.</translation>
     </message>
 </context>
 <context>
@@ -382,21 +386,21 @@ Shows the rounds Zorvadi&apos;s pupils play: who has finished today, each pupil 
     <message>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is the store (a file or a database), %2 the database&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann %1 nicht lesen: %2</translation>
     </message>
     <message>
         <source>names are kept by the board that stores the rounds (%1).</source>
         <extracomment>%1 says why this board does not store the rounds (&quot;another tallibox is storing into ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Namen ändert nur die Klassenübersicht, die die Runden speichert (%1).</translation>
     </message>
     <message>
         <source>a pupil&apos;s name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name eines Kindes darf nicht leer sein.</translation>
     </message>
     <message>
         <source>cannot keep the name in %1: %2</source>
         <extracomment>%1 is the store (a file or a database), %2 the database&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann den Namen nicht in %1 speichern: %2</translation>
     </message>
 </context>
 <context>
@@ -404,120 +408,120 @@ Shows the rounds Zorvadi&apos;s pupils play: who has finished today, each pupil 
     <message>
         <source>%1 ÷ %2 = %3: missed %4 of %5</source>
         <extracomment>A fact of simple division (%1 ÷ %2 = %3), missed %4 of the %5 times it was asked. The class table shows what comes before the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ÷ %2 = %3: %4 von %5 falsch</translation>
     </message>
     <message>
         <source>Group %1, %2 to %3</source>
         <extracomment>Under a printed page&apos;s title: %1 is the class&apos;s group, %2 and %3 the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe %1, %2 bis %3</translation>
     </message>
     <message>
         <source>Class summary</source>
         <extracomment>The title of the printed class summary.
 ----------
 The PDF file&apos;s title and the program that made it, in its properties.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klassenübersicht</translation>
     </message>
     <message>
         <source>Pupil</source>
         <extracomment>The columns of the printed class table, narrow: the pupil, the rounds, the right answers of simple division, long division and long division with remainders, seconds per problem, and the fact missed most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftlich</translation>
     </message>
     <message>
         <source>Remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Rest</translation>
     </message>
     <message>
         <source>s/problem</source>
-        <translation type="unfinished"></translation>
+        <translation>s/Aufgabe</translation>
     </message>
     <message>
         <source>Missed most</source>
-        <translation type="unfinished"></translation>
+        <translation>Meist falsch</translation>
     </message>
     <message>
         <source>No rounds in these days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Runden in diesem Zeitraum.</translation>
     </message>
     <message>
         <source>Simple, Long, Remainders: right answers in percent (rounds).</source>
         <extracomment>The note under the printed class table; the three names are its column names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einfach, Schriftlich, Mit Rest: richtige Antworten in Prozent (Runden).</translation>
     </message>
     <message>
         <source>Kind</source>
         <extracomment>The columns of a pupil&apos;s printed page: the kind of problems, its rounds, the right answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>Seconds per problem: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden pro Aufgabe: %1</translation>
     </message>
     <message>
         <source>Simple division facts missed most</source>
-        <translation type="unfinished"></translation>
+        <translation>Am häufigsten falsch gelöste einfache Divisionsaufgaben</translation>
     </message>
     <message>
         <source>None missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fehler.</translation>
     </message>
     <message>
         <source>Long division: first wrong step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftliche Division: erster falscher Schritt</translation>
     </message>
     <message>
         <source>No long division answered wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine schriftliche Division falsch beantwortet.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n problems</source>
         <extracomment>A step of long division (%1, &quot;quotient digit&quot;) and the %n problems first wrong at it.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Aufgabe</numerusform>
+            <numerusform>%1: %n Aufgaben</numerusform>
         </translation>
     </message>
     <message>
         <source>The last rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzten Runden</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A round&apos;s score: %1 right of %2 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Class summary: no rounds in these days</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenübersicht: keine Runden in diesem Zeitraum</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be written (from the system).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann %1 nicht schreiben: %2</translation>
     </message>
     <message>
         <source>Tallibox Class Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallibox-Klassenübersicht</translation>
     </message>
     <message>
         <source>cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>kann %1 nicht schreiben.</translation>
     </message>
 </context>
 <context>
@@ -540,7 +544,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be written (from the system).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann %1 nicht schreiben: %2</translation>
     </message>
 </context>
 <context>
@@ -710,31 +714,31 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <name>KeyFile</name>
     <message>
         <source>there is no key file</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keine Schlüsseldatei</translation>
     </message>
     <message>
         <source>the key file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Schlüsseldatei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>the key file has no second line, or a line longer than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>die Schlüsseldatei hat keine zweite Zeile oder eine Zeile, die länger als 64 KiB ist</translation>
     </message>
     <message>
         <source>the key file is not a text file (it has NUL bytes in its first three lines, or its line 2 or 3 is not valid UTF-8 or UTF-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Schlüsseldatei ist keine Textdatei (sie hat NUL-Bytes in ihren ersten drei Zeilen, oder ihre Zeile 2 oder 3 ist kein gültiges UTF-8 oder UTF-16)</translation>
     </message>
     <message>
         <source>the group on line 2 of the key file is shorter than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gruppe in Zeile 2 der Schlüsseldatei ist kürzer als %1 Zeichen</translation>
     </message>
     <message>
         <source>the class passphrase on line 3 of the key file is shorter than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>die Klassen-Passphrase in Zeile 3 der Schlüsseldatei ist kürzer als %1 Zeichen</translation>
     </message>
     <message>
         <source>line 3 of the key file is longer than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile 3 der Schlüsseldatei ist länger als 64 KiB</translation>
     </message>
 </context>
 <context>
@@ -1120,220 +1124,220 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>%1: not asked</source>
         <extracomment>%1 is a fact of simple division (&quot;72 ÷ 9 = 8&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht gestellt</translation>
     </message>
     <message>
         <source>%1: missed %2 of %3 times (%4)</source>
         <extracomment>%1 is a fact of simple division (&quot;72 ÷ 9 = 8&quot;), missed %2 of the %3 times it was asked; %4 is the share in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 von %3 Mal falsch (%4)</translation>
     </message>
     <message>
         <source>– not asked</source>
         <extracomment>The colour bands of the grid&apos;s legend: how often the facts of a cell were missed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>– nicht gestellt</translation>
     </message>
     <message>
         <source>never missed</source>
-        <translation type="unfinished"></translation>
+        <translation>nie falsch</translation>
     </message>
     <message>
         <source>missed up to 10 %</source>
-        <translation type="unfinished"></translation>
+        <translation>bis 10 % falsch</translation>
     </message>
     <message>
         <source>11 to 25 %</source>
-        <translation type="unfinished"></translation>
+        <translation>11 bis 25 %</translation>
     </message>
     <message>
         <source>26 to 50 %</source>
-        <translation type="unfinished"></translation>
+        <translation>26 bis 50 %</translation>
     </message>
     <message>
         <source>over 50 %</source>
-        <translation type="unfinished"></translation>
+        <translation>über 50 %</translation>
     </message>
     <message>
         <source>quotient %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quotient %1</translation>
     </message>
     <message>
         <source>divisor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisor %1</translation>
     </message>
     <message>
         <source>Fact</source>
         <extracomment>The columns of the facts beyond the grid: the fact, how often it was missed and asked, and the share missed in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestellt</translation>
     </message>
     <message>
         <source>Missed share</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil falsch</translation>
     </message>
     <message>
         <source>First wrong step</source>
         <extracomment>The columns of the steps of long division: the step a wrong answer first went wrong in, the problems that did, and their share of all answered wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erster falscher Schritt</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Share of wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil an falschen</translation>
     </message>
     <message>
         <source>%1 was the first wrong step in %2 of %3 problems answered wrong (%4)</source>
         <extracomment>%1 is a step of long division (&quot;quotient digit&quot;), %2 and %3 counts, %4 a share in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schritt „%1“: erster Fehler in %2 von %3 falsch beantworteten Aufgaben (%4)</translation>
     </message>
     <message>
         <source>When</source>
         <extracomment>The columns of the problems behind a step: when the round arrived, the pupil, the problem, what the pupil typed, and the right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wann</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingegeben</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>%1 r %2</source>
         <extracomment>A right answer with its remainder: %1 the quotient, %2 the remainder (&quot;8 r 3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 R %2</translation>
     </message>
     <message>
         <source>the rounds counted</source>
         <extracomment>What the period chosen counts, in &quot;Period of %1&quot;, &quot;First day of %1&quot; (accessible names).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die gezählten Runden</translation>
     </message>
     <message>
         <source>Whose rounds are counted</source>
-        <translation type="unfinished"></translation>
+        <translation>Wessen Runden gezählt werden</translation>
     </message>
     <message>
         <source>The whole class</source>
         <extracomment>The first choice of whose rounds are counted, before the pupils&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Klasse</translation>
     </message>
     <message>
         <source>&amp;Whose rounds:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Runden von:</translation>
     </message>
     <message>
         <source>Simple division facts missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch gelöste einfache Divisionsaufgaben</translation>
     </message>
     <message>
         <source>A row for each divisor from 1 to 12, a column for each quotient from 0 to 12; each cell says how often the fact was missed and how often it was asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile für jeden Divisor von 1 bis 12, eine Spalte für jeden Quotienten von 0 bis 12; jede Zelle zeigt, wie oft die Aufgabe falsch gelöst und wie oft sie gestellt wurde</translation>
     </message>
     <message>
         <source>The fact in focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe im Fokus</translation>
     </message>
     <message>
         <source>Point at a cell, or move to it with the arrow keys, to see its fact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen Sie auf eine Zelle oder gehen Sie mit den Pfeiltasten zu ihr, um ihre Aufgabe zu sehen.</translation>
     </message>
     <message>
         <source>Cells: missed/asked. Colour: the share missed</source>
         <extracomment>The title of the grid&apos;s legend: each cell says &quot;missed/asked&quot; (&quot;3/12&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zellen: falsch/gestellt. Farbe: Anteil falsch</translation>
     </message>
     <message>
         <source>Facts beyond the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben außerhalb des Rasters</translation>
     </message>
     <message>
         <source>Facts beyond the grid, most missed first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben außerhalb des Rasters, häufigste Fehler zuerst:</translation>
     </message>
     <message>
         <source>Simple division: facts missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Division: falsch gelöste Aufgaben</translation>
     </message>
     <message>
         <source>First wrong steps of long division</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste falsche Schritte der schriftlichen Division</translation>
     </message>
     <message>
         <source>Problems behind the chosen step</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben zum gewählten Schritt</translation>
     </message>
     <message>
         <source>Long division: where a wrong answer first went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftliche Division: wo der erste Fehler lag</translation>
     </message>
     <message>
         <source>the class</source>
         <extracomment>Whose rounds the headings count, as their %1: all pupils.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Klasse</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds came as a score report alone, without the problems asked.</source>
         <extracomment>Follows the headings below, after a space: rounds known only from their short score report.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Runde kam nur als Ergebnisbericht, ohne die gestellten Aufgaben.</numerusform>
+            <numerusform>%n Runden kamen nur als Ergebnisbericht, ohne die gestellten Aufgaben.</numerusform>
         </translation>
     </message>
     <message>
         <source>No simple division for %1 in these days.</source>
         <extracomment>%1 is &quot;the class&quot; or a pupil.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine einfache Division für %1 in diesem Zeitraum.</translation>
     </message>
     <message numerus="yes">
         <source>%n simple problems for %1, %2 missed (%3).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n einfache Aufgabe für %1, %2 falsch (%3).</numerusform>
+            <numerusform>%n einfache Aufgaben für %1, %2 falsch (%3).</numerusform>
         </translation>
     </message>
     <message>
         <source>No long division for %1 in these days.</source>
         <extracomment>%1 is &quot;the class&quot; or a pupil.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine schriftliche Division für %1 in diesem Zeitraum.</translation>
     </message>
     <message numerus="yes">
         <source>%n long division problems for %1, %2 answered wrong.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Aufgabe zur schriftlichen Division für %1, %2 falsch beantwortet.</numerusform>
+            <numerusform>%n Aufgaben zur schriftlichen Division für %1, %2 falsch beantwortet.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose a step to see the problems behind its count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Schritt, um die Aufgaben hinter seiner Zahl zu sehen.</translation>
     </message>
     <message>
         <source>The %1 newest of the %2 problems first wrong at the %3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 neuesten der %2 Aufgaben mit dem ersten Fehler im Schritt „%3“:</translation>
     </message>
     <message numerus="yes">
         <source>The %n problems first wrong at the %1:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die %n Aufgabe mit dem ersten Fehler im Schritt „%1“:</numerusform>
+            <numerusform>Die %n Aufgaben mit dem ersten Fehler im Schritt „%1“:</numerusform>
         </translation>
     </message>
 </context>
@@ -1342,144 +1346,144 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>When</source>
         <extracomment>The columns of a pupil&apos;s rounds: when the round arrived, its kind of problems, its score, the right answers in percent, the seconds per problem, the computer, and notes on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wann</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>Seconds per problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden pro Aufgabe</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A round&apos;s score: %1 right of %2 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>practice of missed problems</source>
         <extracomment>A note on a round that practised the problems the pupil missed before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerübung</translation>
     </message>
     <message>
         <source>ended early</source>
         <extracomment>A note on a round the pupil ended before its last problem.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vorzeitig beendet</translation>
     </message>
     <message>
         <source>score report only</source>
         <extracomment>A note on a round known only from its short score report, without its problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nur Ergebnisbericht</translation>
     </message>
     <message>
         <source>typed as &quot;%1&quot;</source>
         <extracomment>A note on a round whose name, %1, the teacher keeps as another pupil&apos;s spelling.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eingegeben als „%1“</translation>
     </message>
     <message>
         <source>the pupil&apos;s rounds</source>
         <extracomment>What the period chosen counts, in &quot;Period of %1&quot;, &quot;First day of %1&quot; (accessible names).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Runden des Kindes</translation>
     </message>
     <message>
         <source>The pupil&apos;s rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Runden des Kindes</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>P&amp;upil:</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;ind:</translation>
     </message>
     <message>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennen…</translation>
     </message>
     <message>
         <source>Rename the pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kind umbenennen</translation>
     </message>
     <message>
         <source>&amp;Merge into…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammen&amp;führen mit…</translation>
     </message>
     <message>
         <source>Merge the pupil into another</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kind mit einem anderen zusammenführen</translation>
     </message>
     <message>
         <source>&amp;Spellings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreib&amp;weisen…</translation>
     </message>
     <message>
         <source>Keep one spelling of the name apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Schreibweise des Namens abtrennen</translation>
     </message>
     <message>
         <source>Summary of the pupil&apos;s rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung der Runden des Kindes</translation>
     </message>
     <message>
         <source>Chart of the pupil&apos;s rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm der Runden des Kindes</translation>
     </message>
     <message>
         <source>Right answers in percent for each round, by kind, and seconds per problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antworten in Prozent für jede Runde, nach Art, und Sekunden pro Aufgabe</translation>
     </message>
     <message>
         <source>Day</source>
         <extracomment>The chart&apos;s axes: the days along the bottom, right answers in percent on the left, seconds per problem on the right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antworten</translation>
     </message>
     <message>
         <source>%.0f s</source>
         <extracomment>The labels of the chart&apos;s seconds axis: keep &quot;%.0f&quot; as it is; &quot;s&quot; for seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%.0f s</translation>
     </message>
     <message>
         <source>Right, %1 (%)</source>
         <extracomment>A line of the chart&apos;s legend: the right answers in percent of the rounds of a kind (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richtig, %1 (%)</translation>
     </message>
     <message>
         <source>No pupil has played a round yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Kind hat eine Runde gespielt.</translation>
     </message>
     <message>
         <source>%1: no rounds from %2 to %3.</source>
         <extracomment>%1 is the pupil, %2 and %3 the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Runden vom %2 bis %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n rounds from %2 to %3, %4 of the answers right.</source>
         <extracomment>%1 is the pupil, %n the rounds, %2 and %3 the first and last day, %4 the right answers in percent (&quot;Ann: 3 rounds from 2026-04-08 to 2026-05-05, 75 % of the answers right.&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Runde vom %2 bis %3, %4 der Antworten richtig.</numerusform>
+            <numerusform>%1: %n Runden vom %2 bis %3, %4 der Antworten richtig.</numerusform>
         </translation>
     </message>
 </context>
@@ -1488,54 +1492,54 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>Last 7 days</source>
         <extracomment>The periods a view counts; the last is the dates chosen by hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 7 Tage</translation>
     </message>
     <message>
         <source>Last 4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 4 Wochen</translation>
     </message>
     <message>
         <source>Last 3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 3 Monate</translation>
     </message>
     <message>
         <source>This school year</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Schuljahr</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <source>Chosen dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Zeitraum</translation>
     </message>
     <message>
         <source>Period of %1</source>
         <extracomment>An accessible name: %1 says what the period counts (&quot;the summary&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum für %1</translation>
     </message>
     <message>
         <source>First day of %1</source>
         <extracomment>Accessible names: %1 says what the dates count (&quot;the summary&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erster Tag für %1</translation>
     </message>
     <message>
         <source>Last day of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Tag für %1</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitraum:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
         <extracomment>The first and last day a view counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Von:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bis:</translation>
     </message>
 </context>
 <context>
@@ -1832,81 +1836,81 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>Pupil</source>
         <extracomment>The columns of the class summary: the pupil, the rounds, then the right answers of each kind of problems and of all of them together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden</translation>
     </message>
     <message>
         <source>Simple division</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Division</translation>
     </message>
     <message>
         <source>Long division</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftliche Division</translation>
     </message>
     <message>
         <source>With remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Rest</translation>
     </message>
     <message>
         <source>All kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Arten</translation>
     </message>
     <message>
         <source>%1 right (%2)</source>
         <extracomment>A cell of the class summary: %1 the right answers in percent, %2 the rounds they come from (&quot;75 % right (4)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 richtig (%2)</translation>
     </message>
     <message>
         <source>the summary</source>
         <extracomment>What the period chosen counts, in &quot;Period of %1&quot;, &quot;First day of %1&quot; (accessible names).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Übersicht</translation>
     </message>
     <message>
         <source>Pupils in the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinder in der Übersicht</translation>
     </message>
     <message>
         <source>Layout of the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout der Übersicht</translation>
     </message>
     <message>
         <source>One table for the class</source>
         <extracomment>The layouts of the printed summary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Tabelle für die Klasse</translation>
     </message>
     <message>
         <source>One page for each pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite für jedes Kind</translation>
     </message>
     <message>
         <source>&amp;Layout:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Layout:</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dr&amp;ucken…</translation>
     </message>
     <message>
         <source>Print the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übersicht drucken</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;PDF speichern…</translation>
     </message>
     <message>
         <source>Save the summary as a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übersicht als PDF-Datei speichern</translation>
     </message>
     <message numerus="yes">
         <source>%n pupils played from %1 to %2.</source>
         <extracomment>%n pupils played; %1 and %2 are the first and last day.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Kind hat vom %1 bis %2 gespielt.</numerusform>
+            <numerusform>%n Kinder haben vom %1 bis %2 gespielt.</numerusform>
         </translation>
     </message>
 </context>
@@ -1914,70 +1918,70 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <name>TalliboxBoard</name>
     <message>
         <source>there is no key file at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keine Schlüsseldatei unter %1.</translation>
     </message>
     <message>
         <source>%1 is not a key file that Zorvadi reports with: %2.</source>
         <extracomment>%1 is the key file, %2 why it cannot be used (&quot;the key file cannot be read&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Schlüsseldatei, mit der Zorvadi Berichte sendet: %2.</translation>
     </message>
     <message>
         <source>Tallibox Class Board</source>
         <extracomment>The program&apos;s name, as the desktop shows it beside its windows&apos; titles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tallibox-Klassenübersicht</translation>
     </message>
     <message>
         <source>The teacher&apos;s class board: shows who has finished today, each pupil over the weeks, and what the class should practise. It listens for Zorvadi&apos;s rounds like tallibox (same key file, same store) while it is open, and never sends anything. The key file chosen at the first start and the store (the setting &quot;store&quot;: a SQLite file or a postgresql:// URL) are remembered in ~/.config/Zorvadi/tallibox-board.conf.</source>
         <extracomment>tallibox-board --help, after &quot;Usage: tallibox-board [options]&quot;. Keep &quot;store&quot;, the URL&apos;s beginning and the file&apos;s path as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Klassenübersicht für die Lehrkraft: zeigt, wer heute fertig ist, jedes Kind über die Wochen und was die Klasse üben sollte. Solange sie geöffnet ist, lauscht sie wie tallibox auf die Runden von Zorvadi (gleiche Schlüsseldatei, gleicher Speicher); sie sendet nie etwas. Die beim ersten Start gewählte Schlüsseldatei und der Speicher (die Einstellung „store“: eine SQLite-Datei oder eine postgresql://-URL) werden in ~/.config/Zorvadi/tallibox-board.conf gespeichert.</translation>
     </message>
     <message>
         <source>Read the group (line 2) and the class passphrase (line 3) from this key file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gruppe (Zeile 2) und die Klassen-Passphrase (Zeile 3) aus dieser Schlüsseldatei lesen.</translation>
     </message>
     <message>
         <source>path</source>
         <extracomment>The value of --key-file in --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pfad</translation>
     </message>
     <message>
         <source>The store: a SQLite file or a postgresql:// URL (default: tallibox&apos;s file in the data folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher: eine SQLite-Datei oder eine postgresql://-URL (Standard: die Datei von tallibox im Datenordner).</translation>
     </message>
     <message>
         <source>location</source>
         <extracomment>The value of --db in --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ort</translation>
     </message>
     <message>
         <source>Listen on this port (default %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Port lauschen (Standard %1).</translation>
     </message>
     <message>
         <source>number</source>
         <extracomment>The value of --port in --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zahl</translation>
     </message>
     <message>
         <source>unexpected argument (see tallibox-board --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument (siehe tallibox-board --help)</translation>
     </message>
     <message>
         <source>the port must be a number from 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>der Port muss eine Zahl von 1 bis 65535 sein</translation>
     </message>
     <message>
         <source>Choose the Class&apos;s Key File (TalliboxKeyFile)</source>
         <extracomment>The title of the file dialog at the first start; keep &quot;TalliboxKeyFile&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsseldatei der Klasse wählen (TalliboxKeyFile)</translation>
     </message>
     <message>
         <source>no key file chosen: the board needs the class&apos;s key file to know its group.</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Schlüsseldatei gewählt: Die Klassenübersicht braucht die Schlüsseldatei der Klasse, um deren Gruppe zu kennen.</translation>
     </message>
     <message>
         <source>not listening: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lauscht nicht: %1</translation>
     </message>
 </context>
 <context>
@@ -1985,80 +1989,80 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>Pupil</source>
         <extracomment>The columns of Today: the pupil&apos;s name, the computer played on, today&apos;s rounds, the kind of problems and the score of the last round, the time it arrived, and today against before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden</translation>
     </message>
     <message>
         <source>Last kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Art</translation>
     </message>
     <message>
         <source>Last score</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Ergebnis</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Trend</translation>
     </message>
     <message>
         <source>no rounds in the four weeks before today</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Runden in den vier Wochen vor heute</translation>
     </message>
     <message>
         <source>about the same as the four weeks before (%1%2 points)</source>
         <extracomment>The trend said: today&apos;s right answers against the four weeks before, within 5 points; %1 is the sign (&quot;+&quot; or &quot;−&quot;) and %2 the points, written together (&quot;+3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>etwa wie in den vier Wochen davor (%1%2 Prozentpunkte)</translation>
     </message>
     <message>
         <source>up %1 points on the four weeks before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Prozentpunkte besser als in den vier Wochen davor</translation>
     </message>
     <message>
         <source>down %1 points on the four weeks before</source>
         <extracomment>The trend said: today&apos;s right answers are %1 percentage points worse.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Prozentpunkte schlechter als in den vier Wochen davor</translation>
     </message>
     <message>
         <source>%1, practice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Fehlerübung</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>
         <extracomment>The last round&apos;s score: %1 right of %2 problems, %3 in percent (&quot;8 of 10 (80 %)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 (%3)</translation>
     </message>
     <message>
         <source>new</source>
         <extracomment>The trend of a pupil without rounds in the four weeks before today.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>neu</translation>
     </message>
     <message>
         <source>Pupils seen today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute aktive Kinder</translation>
     </message>
     <message>
         <source>One row for each pupil: computer, rounds today, the last round and the trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile für jedes Kind: Computer, Runden heute, die letzte Runde und der Trend</translation>
     </message>
     <message>
         <source>No rounds yet today. A pupil&apos;s row appears here as soon as a round arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute noch keine Runden. Die Zeile eines Kindes erscheint hier, sobald eine Runde eintrifft.</translation>
     </message>
     <message>
         <source>%1 finished a round of %2: %3 of %4</source>
         <extracomment>Said when a round arrives: %1 is the pupil, %2 the kind of problems (&quot;long division&quot;), %3 right of %4 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat eine Runde beendet (%2): %3 von %4</translation>
     </message>
 </context>
 <context>
@@ -2482,11 +2486,11 @@ die Befehlszeile falsch ist.</translation>
     </message>
     <message>
         <source>Kestro Tallibox compatibility is active (private, detailed reports).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zur Kestro Tallibox ist aktiv (private, ausführliche Berichte).</translation>
     </message>
     <message>
         <source>Kestro Tallibox reporting is off: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte an die Kestro Tallibox sind ausgeschaltet: %1.</translation>
     </message>
 </context>
 <context>
