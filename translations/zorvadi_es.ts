@@ -14,7 +14,7 @@
     <message>
         <source>Tallibox Class Board</source>
         <extracomment>The title of the board&apos;s messages: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Panel de clase de Tallibox</translation>
     </message>
 </context>
 <context>
@@ -22,59 +22,59 @@
     <message numerus="yes">
         <source>… (%n characters in all)</source>
         <extracomment>After a tooltip&apos;s text cut at 4096 characters: how long the whole text is.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… (%n carácter en total)</numerusform>
+            <numerusform>… (%n caracteres en total)</numerusform>
         </translation>
     </message>
     <message>
         <source>simple division</source>
         <extracomment>The kind of problems a round asked, in a table cell or a sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>división sencilla</translation>
     </message>
     <message>
         <source>long division</source>
-        <translation type="unfinished"></translation>
+        <translation>división larga</translation>
     </message>
     <message>
         <source>long division with remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>división larga con resto</translation>
     </message>
     <message>
         <source>unknown</source>
         <extracomment>The kind of problems of a round whose report named none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tipo desconocido</translation>
     </message>
     <message>
         <source>quotient digit</source>
         <extracomment>The steps of long division a wrong answer first went wrong in; they follow &quot;at the&quot; in &quot;The 3 problems first wrong at the quotient digit:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cifra del cociente</translation>
     </message>
     <message>
         <source>product</source>
-        <translation type="unfinished"></translation>
+        <translation>producto</translation>
     </message>
     <message>
         <source>difference</source>
-        <translation type="unfinished"></translation>
+        <translation>diferencia</translation>
     </message>
     <message>
         <source>remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>resto</translation>
     </message>
     <message>
         <source>answer</source>
-        <translation type="unfinished"></translation>
+        <translation>respuesta</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A share in percent, %1 a whole number (&quot;83 %&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>Seconds per problem, %1 with one decimal (&quot;4.2 s&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -82,125 +82,125 @@
     <message>
         <source>Tallibox Class Board: %1</source>
         <extracomment>The window&apos;s title; %1 is the class&apos;s group, from its key file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Panel de clase de Tallibox: %1</translation>
     </message>
     <message>
         <source>Views of the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas de la clase</translation>
     </message>
     <message>
         <source>&amp;Today</source>
         <extracomment>A tab: the pupils seen today.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoy</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>&amp;Pupil</source>
         <extracomment>Tabs: one pupil over time; what the class should practise; the class summary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lumno</translation>
     </message>
     <message>
         <source>What to pr&amp;actise</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué &amp;practicar</translation>
     </message>
     <message>
         <source>&amp;Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resumen</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumno</translation>
     </message>
     <message>
         <source>What to practise</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué practicar</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Export View as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar vista como CSV…</translation>
     </message>
     <message>
         <source>&amp;Print Class Summary…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir resumen de la clase…</translation>
     </message>
     <message>
         <source>Save Class Summary as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar resumen de la clase como P&amp;DF…</translation>
     </message>
     <message>
         <source>Choose &amp;Key File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivo de &amp;clave…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Today</source>
         <comment>menu</comment>
         <extracomment>The View menu&apos;s entries, one for each tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoy</translation>
     </message>
     <message>
         <source>&amp;Pupil</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lumno</translation>
     </message>
     <message>
         <source>What to Pr&amp;actise</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué &amp;practicar</translation>
     </message>
     <message>
         <source>&amp;Summary</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resumen</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Ac&amp;tualizar</translation>
     </message>
     <message>
         <source>P&amp;upil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alu&amp;mno</translation>
     </message>
     <message>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar &amp;nombre…</translation>
     </message>
     <message>
         <source>&amp;Merge Into…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fusionar con…</translation>
     </message>
     <message>
         <source>&amp;Keep a Spelling Apart…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Separar una grafía…</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;About Tallibox Class Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca del Panel de clase de Tallibox</translation>
     </message>
     <message>
         <source>Tallibox Class Board %1
@@ -209,165 +209,169 @@ Shows the rounds Zorvadi&apos;s pupils play: who has finished today, each pupil 
 
 %3</source>
         <extracomment>The About box: %1 is the version, %2 the store (a file or a database), %3 the copyright.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Panel de clase de Tallibox %1
+
+Muestra las rondas que hacen los alumnos con Zorvadi: quién ha terminado hoy, cómo avanza cada alumno a lo largo de las semanas y qué divisiones y qué pasos debe practicar la clase. Escucha en la red local como tallibox y guarda cada ronda en el almacén %2. Nunca envía nada.
+
+%3</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot; at %2</source>
         <extracomment>%1 is the class&apos;s group, %2 the multicast address it is heard at.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grupo «%1» en %2</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo «%1»</translation>
     </message>
     <message>
         <source>listening</source>
         <extracomment>In the status line: the board hears the pupils&apos; rounds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>escuchando</translation>
     </message>
     <message>
         <source>reading only (%1); looking for new rounds every %2 s</source>
         <extracomment>In the status line: %1 says why (another collector keeps the store), %2 is seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>solo lectura (%1); busca rondas nuevas cada %2 s</translation>
     </message>
     <message>
         <source>not listening: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no escucha: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds today</source>
         <extracomment>In the status line: the rounds that arrived today.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ronda hoy</numerusform>
+            <numerusform>%n rondas hoy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n messages refused</source>
         <extracomment>In the status line: datagrams refused (forged, or not readable) since the board started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mensaje rechazado</numerusform>
+            <numerusform>%n mensajes rechazados</numerusform>
         </translation>
     </message>
     <message>
         <source>last: %1</source>
         <extracomment>In the status line: %1 says the round that arrived last (&quot;Ann finished a round of ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>última: %1</translation>
     </message>
     <message>
         <source>problem: %1</source>
         <extracomment>In the status line: %1 is why the store could not be read or written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>error: %1</translation>
     </message>
     <message>
         <source>Today, %1</source>
         <extracomment>The title row of an exported CSV file; %1 is the day (2026-05-05).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoy, %1</translation>
     </message>
     <message>
         <source>Rounds of %1, %2 to %3</source>
         <extracomment>The title row of an exported CSV file: %1 is the pupil, %2 and %3 the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rondas de %1, del %2 al %3</translation>
     </message>
     <message>
         <source>the class</source>
         <extracomment>Whose rounds an exported table counts, as %1 of the titles below: all pupils.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la clase</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>The days an exported table counts, as %2 of the titles below: the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>del %1 al %2</translation>
     </message>
     <message>
         <source>Simple division facts missed/asked by %1, %2 (rows: divisor, columns: quotient)</source>
         <extracomment>The title rows of an exported CSV file: %1 is &quot;the class&quot; or a pupil, %2 the days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Divisiones sencillas de %1 falladas/preguntadas, %2 (filas: divisor, columnas: cociente)</translation>
     </message>
     <message>
         <source>Facts beyond the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisiones fuera de la cuadrícula</translation>
     </message>
     <message>
         <source>Long division: first wrong step, %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>División larga: primer paso erróneo, %1, %2</translation>
     </message>
     <message>
         <source>Problems behind the chosen step</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas del paso elegido</translation>
     </message>
     <message>
         <source>Class summary, %1 to %2</source>
         <extracomment>The title row of an exported CSV file: %1 and %2 are the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de la clase, del %1 al %2</translation>
     </message>
     <message>
         <source>Export View as CSV</source>
         <extracomment>The file dialog&apos;s filter; keep &quot;(*.csv)&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exportar vista como CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>Save Class Summary as PDF</source>
         <extracomment>The file dialog&apos;s filter; keep &quot;(*.pdf)&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar resumen de la clase como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Choose a pupil first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero hay que elegir un alumno.</translation>
     </message>
     <message>
         <source>Rename Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del alumno</translation>
     </message>
     <message>
         <source>New name for &quot;%1&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre nuevo para «%1»:</translation>
     </message>
     <message>
         <source>Choose a pupil first; there must be another to merge into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero hay que elegir un alumno; tiene que haber otro con el que fusionarlo.</translation>
     </message>
     <message>
         <source>Merge Pupil</source>
         <extracomment>%1 is the pupil chosen; the pupil to merge into is chosen from a list below this text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fusionar alumno</translation>
     </message>
     <message>
         <source>Merge &quot;%1&quot; into (every round of both is then one pupil&apos;s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionar «%1» con (todas las rondas de ambos pasan a ser de un solo alumno):</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no other spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no tiene otra grafía.</translation>
     </message>
     <message>
         <source>Keep a Spelling Apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar una grafía</translation>
     </message>
     <message>
         <source>Which spelling of &quot;%1&quot; is a pupil of its own again?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué grafía de «%1» vuelve a ser un alumno aparte?</translation>
     </message>
     <message>
         <source>Choose the Class&apos;s Key File</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el archivo de clave de la clase</translation>
     </message>
     <message>
         <source>%1 is not a key file: its second line must be a group name of at least 5 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de clave: su segunda línea debe ser un nombre de grupo de al menos 5 caracteres.</translation>
     </message>
     <message>
         <source>From its next start the board listens in the group &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir del próximo inicio, el panel escucha en el grupo «%1».</translation>
     </message>
 </context>
 <context>
@@ -382,21 +386,21 @@ Shows the rounds Zorvadi&apos;s pupils play: who has finished today, each pupil 
     <message>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is the store (a file or a database), %2 the database&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1: %2</translation>
     </message>
     <message>
         <source>names are kept by the board that stores the rounds (%1).</source>
         <extracomment>%1 says why this board does not store the rounds (&quot;another tallibox is storing into ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>los nombres solo se pueden cambiar en el panel que guarda las rondas (%1).</translation>
     </message>
     <message>
         <source>a pupil&apos;s name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre de un alumno no puede estar vacío.</translation>
     </message>
     <message>
         <source>cannot keep the name in %1: %2</source>
         <extracomment>%1 is the store (a file or a database), %2 the database&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar el nombre en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -404,120 +408,120 @@ Shows the rounds Zorvadi&apos;s pupils play: who has finished today, each pupil 
     <message>
         <source>%1 ÷ %2 = %3: missed %4 of %5</source>
         <extracomment>A fact of simple division (%1 ÷ %2 = %3), missed %4 of the %5 times it was asked. The class table shows what comes before the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ÷ %2 = %3: %4 fallos de %5</translation>
     </message>
     <message>
         <source>Group %1, %2 to %3</source>
         <extracomment>Under a printed page&apos;s title: %1 is the class&apos;s group, %2 and %3 the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grupo %1, del %2 al %3</translation>
     </message>
     <message>
         <source>Class summary</source>
         <extracomment>The title of the printed class summary.
 ----------
 The PDF file&apos;s title and the program that made it, in its properties.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de la clase</translation>
     </message>
     <message>
         <source>Pupil</source>
         <extracomment>The columns of the printed class table, narrow: the pupil, the rounds, the right answers of simple division, long division and long division with remainders, seconds per problem, and the fact missed most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alumno</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondas</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Sencilla</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Larga</translation>
     </message>
     <message>
         <source>Remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>Con resto</translation>
     </message>
     <message>
         <source>s/problem</source>
-        <translation type="unfinished"></translation>
+        <translation>s/problema</translation>
     </message>
     <message>
         <source>Missed most</source>
-        <translation type="unfinished"></translation>
+        <translation>Más fallada</translation>
     </message>
     <message>
         <source>No rounds in these days.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay rondas en estos días.</translation>
     </message>
     <message>
         <source>Simple, Long, Remainders: right answers in percent (rounds).</source>
         <extracomment>The note under the printed class table; the three names are its column names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sencilla, Larga, Con resto: respuestas correctas en porcentaje (rondas).</translation>
     </message>
     <message>
         <source>Kind</source>
         <extracomment>The columns of a pupil&apos;s printed page: the kind of problems, its rounds, the right answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aciertos</translation>
     </message>
     <message>
         <source>Seconds per problem: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos por problema: %1</translation>
     </message>
     <message>
         <source>Simple division facts missed most</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisiones sencillas más falladas</translation>
     </message>
     <message>
         <source>None missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna fallada.</translation>
     </message>
     <message>
         <source>Long division: first wrong step</source>
-        <translation type="unfinished"></translation>
+        <translation>División larga: primer paso erróneo</translation>
     </message>
     <message>
         <source>No long division answered wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna división larga con respuesta errónea.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n problems</source>
         <extracomment>A step of long division (%1, &quot;quotient digit&quot;) and the %n problems first wrong at it.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n problema</numerusform>
+            <numerusform>%1: %n problemas</numerusform>
         </translation>
     </message>
     <message>
         <source>The last rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Las últimas rondas</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A round&apos;s score: %1 right of %2 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Class summary: no rounds in these days</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de la clase: no hay rondas en estos días</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be written (from the system).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en %1: %2</translation>
     </message>
     <message>
         <source>Tallibox Class Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de clase de Tallibox</translation>
     </message>
     <message>
         <source>cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en %1.</translation>
     </message>
 </context>
 <context>
@@ -540,7 +544,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be written (from the system).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -710,31 +714,31 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <name>KeyFile</name>
     <message>
         <source>there is no key file</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún archivo de clave</translation>
     </message>
     <message>
         <source>the key file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el archivo de clave</translation>
     </message>
     <message>
         <source>the key file has no second line, or a line longer than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de clave no tiene segunda línea, o tiene una línea de más de 64 KiB</translation>
     </message>
     <message>
         <source>the key file is not a text file (it has NUL bytes in its first three lines, or its line 2 or 3 is not valid UTF-8 or UTF-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de clave no es un archivo de texto (tiene bytes NUL en sus tres primeras líneas, o su línea 2 o 3 no es UTF-8 ni UTF-16 válido)</translation>
     </message>
     <message>
         <source>the group on line 2 of the key file is shorter than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>el grupo de la línea 2 del archivo de clave tiene menos de %1 caracteres</translation>
     </message>
     <message>
         <source>the class passphrase on line 3 of the key file is shorter than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>la contraseña de la clase en la línea 3 del archivo de clave tiene menos de %1 caracteres</translation>
     </message>
     <message>
         <source>line 3 of the key file is longer than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea 3 del archivo de clave supera los 64 KiB</translation>
     </message>
 </context>
 <context>
@@ -1120,220 +1124,220 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>%1: not asked</source>
         <extracomment>%1 is a fact of simple division (&quot;72 ÷ 9 = 8&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: no preguntada</translation>
     </message>
     <message>
         <source>%1: missed %2 of %3 times (%4)</source>
         <extracomment>%1 is a fact of simple division (&quot;72 ÷ 9 = 8&quot;), missed %2 of the %3 times it was asked; %4 is the share in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: fallada %2 de %3 veces (%4)</translation>
     </message>
     <message>
         <source>– not asked</source>
         <extracomment>The colour bands of the grid&apos;s legend: how often the facts of a cell were missed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>– sin preguntar</translation>
     </message>
     <message>
         <source>never missed</source>
-        <translation type="unfinished"></translation>
+        <translation>sin fallos</translation>
     </message>
     <message>
         <source>missed up to 10 %</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta un 10 % de fallos</translation>
     </message>
     <message>
         <source>11 to 25 %</source>
-        <translation type="unfinished"></translation>
+        <translation>del 11 al 25 %</translation>
     </message>
     <message>
         <source>26 to 50 %</source>
-        <translation type="unfinished"></translation>
+        <translation>del 26 al 50 %</translation>
     </message>
     <message>
         <source>over 50 %</source>
-        <translation type="unfinished"></translation>
+        <translation>más del 50 %</translation>
     </message>
     <message>
         <source>quotient %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cociente %1</translation>
     </message>
     <message>
         <source>divisor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>divisor %1</translation>
     </message>
     <message>
         <source>Fact</source>
         <extracomment>The columns of the facts beyond the grid: the fact, how often it was missed and asked, and the share missed in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>División</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falladas</translation>
     </message>
     <message>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntadas</translation>
     </message>
     <message>
         <source>Missed share</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción de fallos</translation>
     </message>
     <message>
         <source>First wrong step</source>
         <extracomment>The columns of the steps of long division: the step a wrong answer first went wrong in, the problems that did, and their share of all answered wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Primer paso erróneo</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas</translation>
     </message>
     <message>
         <source>Share of wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de los errores</translation>
     </message>
     <message>
         <source>%1 was the first wrong step in %2 of %3 problems answered wrong (%4)</source>
         <extracomment>%1 is a step of long division (&quot;quotient digit&quot;), %2 and %3 counts, %4 a share in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El paso «%1» fue el primer error en %2 de los %3 problemas con respuesta errónea (%4)</translation>
     </message>
     <message>
         <source>When</source>
         <extracomment>The columns of the problems behind a step: when the round arrived, the pupil, the problem, what the pupil typed, and the right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cuándo</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumno</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema</translation>
     </message>
     <message>
         <source>Typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta correcta</translation>
     </message>
     <message>
         <source>%1 r %2</source>
         <extracomment>A right answer with its remainder: %1 the quotient, %2 the remainder (&quot;8 r 3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 r %2</translation>
     </message>
     <message>
         <source>the rounds counted</source>
         <extracomment>What the period chosen counts, in &quot;Period of %1&quot;, &quot;First day of %1&quot; (accessible names).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>las rondas contadas</translation>
     </message>
     <message>
         <source>Whose rounds are counted</source>
-        <translation type="unfinished"></translation>
+        <translation>De quién se cuentan las rondas</translation>
     </message>
     <message>
         <source>The whole class</source>
         <extracomment>The first choice of whose rounds are counted, before the pupils&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toda la clase</translation>
     </message>
     <message>
         <source>&amp;Whose rounds:</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;ondas de:</translation>
     </message>
     <message>
         <source>Simple division facts missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisiones sencillas falladas</translation>
     </message>
     <message>
         <source>A row for each divisor from 1 to 12, a column for each quotient from 0 to 12; each cell says how often the fact was missed and how often it was asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Una fila por cada divisor del 1 al 12 y una columna por cada cociente del 0 al 12; cada celda indica cuántas veces se falló la división y cuántas veces se preguntó</translation>
     </message>
     <message>
         <source>The fact in focus</source>
-        <translation type="unfinished"></translation>
+        <translation>La división seleccionada</translation>
     </message>
     <message>
         <source>Point at a cell, or move to it with the arrow keys, to see its fact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para ver la división de una celda, señalarla con el ratón o ir a ella con las teclas de flecha.</translation>
     </message>
     <message>
         <source>Cells: missed/asked. Colour: the share missed</source>
         <extracomment>The title of the grid&apos;s legend: each cell says &quot;missed/asked&quot; (&quot;3/12&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Celdas: falladas/preguntadas. Color: la proporción de fallos</translation>
     </message>
     <message>
         <source>Facts beyond the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisiones fuera de la cuadrícula</translation>
     </message>
     <message>
         <source>Facts beyond the grid, most missed first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisiones fuera de la cuadrícula, las más falladas primero:</translation>
     </message>
     <message>
         <source>Simple division: facts missed</source>
-        <translation type="unfinished"></translation>
+        <translation>División sencilla: divisiones falladas</translation>
     </message>
     <message>
         <source>First wrong steps of long division</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeros pasos erróneos de la división larga</translation>
     </message>
     <message>
         <source>Problems behind the chosen step</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas del paso elegido</translation>
     </message>
     <message>
         <source>Long division: where a wrong answer first went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>División larga: en qué paso empezó el error de cada respuesta errónea</translation>
     </message>
     <message>
         <source>the class</source>
         <extracomment>Whose rounds the headings count, as their %1: all pupils.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la clase</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds came as a score report alone, without the problems asked.</source>
         <extracomment>Follows the headings below, after a space: rounds known only from their short score report.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ronda llegó solo como informe de puntuación, sin los problemas planteados.</numerusform>
+            <numerusform>%n rondas llegaron solo como informe de puntuación, sin los problemas planteados.</numerusform>
         </translation>
     </message>
     <message>
         <source>No simple division for %1 in these days.</source>
         <extracomment>%1 is &quot;the class&quot; or a pupil.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay divisiones sencillas de %1 en estos días.</translation>
     </message>
     <message numerus="yes">
         <source>%n simple problems for %1, %2 missed (%3).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n división sencilla de %1; fallos: %2 (%3).</numerusform>
+            <numerusform>%n divisiones sencillas de %1; fallos: %2 (%3).</numerusform>
         </translation>
     </message>
     <message>
         <source>No long division for %1 in these days.</source>
         <extracomment>%1 is &quot;the class&quot; or a pupil.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay divisiones largas de %1 en estos días.</translation>
     </message>
     <message numerus="yes">
         <source>%n long division problems for %1, %2 answered wrong.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n división larga de %1; respuestas erróneas: %2.</numerusform>
+            <numerusform>%n divisiones largas de %1; respuestas erróneas: %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose a step to see the problems behind its count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un paso para ver los problemas que cuenta.</translation>
     </message>
     <message>
         <source>The %1 newest of the %2 problems first wrong at the %3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los %1 más recientes de los %2 problemas con el primer error en el paso «%3»:</translation>
     </message>
     <message numerus="yes">
         <source>The %n problems first wrong at the %1:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n problema con el primer error en el paso «%1»:</numerusform>
+            <numerusform>%n problemas con el primer error en el paso «%1»:</numerusform>
         </translation>
     </message>
 </context>
@@ -1342,144 +1346,144 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>When</source>
         <extracomment>The columns of a pupil&apos;s rounds: when the round arrived, its kind of problems, its score, the right answers in percent, the seconds per problem, the computer, and notes on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cuándo</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aciertos</translation>
     </message>
     <message>
         <source>Seconds per problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos por problema</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A round&apos;s score: %1 right of %2 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>practice of missed problems</source>
         <extracomment>A note on a round that practised the problems the pupil missed before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>repaso de problemas fallados</translation>
     </message>
     <message>
         <source>ended early</source>
         <extracomment>A note on a round the pupil ended before its last problem.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>terminada antes de tiempo</translation>
     </message>
     <message>
         <source>score report only</source>
         <extracomment>A note on a round known only from its short score report, without its problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>solo informe de puntuación</translation>
     </message>
     <message>
         <source>typed as &quot;%1&quot;</source>
         <extracomment>A note on a round whose name, %1, the teacher keeps as another pupil&apos;s spelling.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>escrito «%1»</translation>
     </message>
     <message>
         <source>the pupil&apos;s rounds</source>
         <extracomment>What the period chosen counts, in &quot;Period of %1&quot;, &quot;First day of %1&quot; (accessible names).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>las rondas del alumno</translation>
     </message>
     <message>
         <source>The pupil&apos;s rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Las rondas del alumno</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumno</translation>
     </message>
     <message>
         <source>P&amp;upil:</source>
-        <translation type="unfinished"></translation>
+        <translation>Al&amp;umno:</translation>
     </message>
     <message>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar &amp;nombre…</translation>
     </message>
     <message>
         <source>Rename the pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre del alumno</translation>
     </message>
     <message>
         <source>&amp;Merge into…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fusionar con…</translation>
     </message>
     <message>
         <source>Merge the pupil into another</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionar el alumno con otro</translation>
     </message>
     <message>
         <source>&amp;Spellings…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grafías…</translation>
     </message>
     <message>
         <source>Keep one spelling of the name apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar una grafía del nombre</translation>
     </message>
     <message>
         <source>Summary of the pupil&apos;s rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de las rondas del alumno</translation>
     </message>
     <message>
         <source>Chart of the pupil&apos;s rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de las rondas del alumno</translation>
     </message>
     <message>
         <source>Right answers in percent for each round, by kind, and seconds per problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de respuestas correctas de cada ronda, por tipo, y segundos por problema</translation>
     </message>
     <message>
         <source>Day</source>
         <extracomment>The chart&apos;s axes: the days along the bottom, right answers in percent on the left, seconds per problem on the right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas correctas</translation>
     </message>
     <message>
         <source>%.0f s</source>
         <extracomment>The labels of the chart&apos;s seconds axis: keep &quot;%.0f&quot; as it is; &quot;s&quot; for seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%.0f s</translation>
     </message>
     <message>
         <source>Right, %1 (%)</source>
         <extracomment>A line of the chart&apos;s legend: the right answers in percent of the rounds of a kind (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aciertos, %1 (%)</translation>
     </message>
     <message>
         <source>No pupil has played a round yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún alumno ha hecho todavía una ronda.</translation>
     </message>
     <message>
         <source>%1: no rounds from %2 to %3.</source>
         <extracomment>%1 is the pupil, %2 and %3 the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ninguna ronda del %2 al %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n rounds from %2 to %3, %4 of the answers right.</source>
         <extracomment>%1 is the pupil, %n the rounds, %2 and %3 the first and last day, %4 the right answers in percent (&quot;Ann: 3 rounds from 2026-04-08 to 2026-05-05, 75 % of the answers right.&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n ronda del %2 al %3, %4 de respuestas correctas.</numerusform>
+            <numerusform>%1: %n rondas del %2 al %3, %4 de respuestas correctas.</numerusform>
         </translation>
     </message>
 </context>
@@ -1488,54 +1492,54 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>Last 7 days</source>
         <extracomment>The periods a view counts; the last is the dates chosen by hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 7 días</translation>
     </message>
     <message>
         <source>Last 4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimas 4 semanas</translation>
     </message>
     <message>
         <source>Last 3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 3 meses</translation>
     </message>
     <message>
         <source>This school year</source>
-        <translation type="unfinished"></translation>
+        <translation>Este curso escolar</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>Chosen dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechas elegidas</translation>
     </message>
     <message>
         <source>Period of %1</source>
         <extracomment>An accessible name: %1 says what the period counts (&quot;the summary&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Período para %1</translation>
     </message>
     <message>
         <source>First day of %1</source>
         <extracomment>Accessible names: %1 says what the dates count (&quot;the summary&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Primer día para %1</translation>
     </message>
     <message>
         <source>Last day of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Último día para %1</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;eríodo:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
         <extracomment>The first and last day a view counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desde:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Has&amp;ta:</translation>
     </message>
 </context>
 <context>
@@ -1832,81 +1836,81 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>Pupil</source>
         <extracomment>The columns of the class summary: the pupil, the rounds, then the right answers of each kind of problems and of all of them together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alumno</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondas</translation>
     </message>
     <message>
         <source>Simple division</source>
-        <translation type="unfinished"></translation>
+        <translation>División sencilla</translation>
     </message>
     <message>
         <source>Long division</source>
-        <translation type="unfinished"></translation>
+        <translation>División larga</translation>
     </message>
     <message>
         <source>With remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>Con resto</translation>
     </message>
     <message>
         <source>All kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los tipos</translation>
     </message>
     <message>
         <source>%1 right (%2)</source>
         <extracomment>A cell of the class summary: %1 the right answers in percent, %2 the rounds they come from (&quot;75 % right (4)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de aciertos (%2)</translation>
     </message>
     <message>
         <source>the summary</source>
         <extracomment>What the period chosen counts, in &quot;Period of %1&quot;, &quot;First day of %1&quot; (accessible names).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el resumen</translation>
     </message>
     <message>
         <source>Pupils in the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumnos del resumen</translation>
     </message>
     <message>
         <source>Layout of the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del resumen</translation>
     </message>
     <message>
         <source>One table for the class</source>
         <extracomment>The layouts of the printed summary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una tabla para la clase</translation>
     </message>
     <message>
         <source>One page for each pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Una página por alumno</translation>
     </message>
     <message>
         <source>&amp;Layout:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato:</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir…</translation>
     </message>
     <message>
         <source>Print the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el resumen</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar como PDF…</translation>
     </message>
     <message>
         <source>Save the summary as a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el resumen como archivo PDF</translation>
     </message>
     <message numerus="yes">
         <source>%n pupils played from %1 to %2.</source>
         <extracomment>%n pupils played; %1 and %2 are the first and last day.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alumno practicó del %1 al %2.</numerusform>
+            <numerusform>%n alumnos practicaron del %1 al %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -1914,70 +1918,70 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <name>TalliboxBoard</name>
     <message>
         <source>there is no key file at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún archivo de clave en %1.</translation>
     </message>
     <message>
         <source>%1 is not a key file that Zorvadi reports with: %2.</source>
         <extracomment>%1 is the key file, %2 why it cannot be used (&quot;the key file cannot be read&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de clave con el que Zorvadi envíe informes: %2.</translation>
     </message>
     <message>
         <source>Tallibox Class Board</source>
         <extracomment>The program&apos;s name, as the desktop shows it beside its windows&apos; titles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Panel de clase de Tallibox</translation>
     </message>
     <message>
         <source>The teacher&apos;s class board: shows who has finished today, each pupil over the weeks, and what the class should practise. It listens for Zorvadi&apos;s rounds like tallibox (same key file, same store) while it is open, and never sends anything. The key file chosen at the first start and the store (the setting &quot;store&quot;: a SQLite file or a postgresql:// URL) are remembered in ~/.config/Zorvadi/tallibox-board.conf.</source>
         <extracomment>tallibox-board --help, after &quot;Usage: tallibox-board [options]&quot;. Keep &quot;store&quot;, the URL&apos;s beginning and the file&apos;s path as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El panel de clase del docente: muestra quién ha terminado hoy, cómo avanza cada alumno a lo largo de las semanas y qué debe practicar la clase. Mientras está abierto, escucha las rondas de Zorvadi como tallibox (mismo archivo de clave, mismo almacén), y nunca envía nada. El archivo de clave elegido en el primer inicio y el almacén (el ajuste &quot;store&quot;: un archivo SQLite o una URL postgresql://) se guardan en ~/.config/Zorvadi/tallibox-board.conf.</translation>
     </message>
     <message>
         <source>Read the group (line 2) and the class passphrase (line 3) from this key file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee el grupo (línea 2) y la contraseña de la clase (línea 3) de este archivo de clave.</translation>
     </message>
     <message>
         <source>path</source>
         <extracomment>The value of --key-file in --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ruta</translation>
     </message>
     <message>
         <source>The store: a SQLite file or a postgresql:// URL (default: tallibox&apos;s file in the data folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>El almacén: un archivo SQLite o una URL postgresql:// (predeterminado: el archivo de tallibox en la carpeta de datos).</translation>
     </message>
     <message>
         <source>location</source>
         <extracomment>The value of --db in --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ubicación</translation>
     </message>
     <message>
         <source>Listen on this port (default %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escucha en este puerto (predeterminado: %1).</translation>
     </message>
     <message>
         <source>number</source>
         <extracomment>The value of --port in --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>número</translation>
     </message>
     <message>
         <source>unexpected argument (see tallibox-board --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado (véase tallibox-board --help)</translation>
     </message>
     <message>
         <source>the port must be a number from 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>el puerto debe ser un número entre 1 y 65535</translation>
     </message>
     <message>
         <source>Choose the Class&apos;s Key File (TalliboxKeyFile)</source>
         <extracomment>The title of the file dialog at the first start; keep &quot;TalliboxKeyFile&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el archivo de clave de la clase (TalliboxKeyFile)</translation>
     </message>
     <message>
         <source>no key file chosen: the board needs the class&apos;s key file to know its group.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha elegido ningún archivo de clave: el panel necesita el archivo de clave de la clase para saber su grupo.</translation>
     </message>
     <message>
         <source>not listening: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no escucha: %1</translation>
     </message>
 </context>
 <context>
@@ -1985,80 +1989,80 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>Pupil</source>
         <extracomment>The columns of Today: the pupil&apos;s name, the computer played on, today&apos;s rounds, the kind of problems and the score of the last round, the time it arrived, and today against before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alumno</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondas</translation>
     </message>
     <message>
         <source>Last kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Último tipo</translation>
     </message>
     <message>
         <source>Last score</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos puntos</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia</translation>
     </message>
     <message>
         <source>no rounds in the four weeks before today</source>
-        <translation type="unfinished"></translation>
+        <translation>sin rondas en las cuatro semanas anteriores</translation>
     </message>
     <message>
         <source>about the same as the four weeks before (%1%2 points)</source>
         <extracomment>The trend said: today&apos;s right answers against the four weeks before, within 5 points; %1 is the sign (&quot;+&quot; or &quot;−&quot;) and %2 the points, written together (&quot;+3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>similar a las cuatro semanas anteriores (%1%2 puntos)</translation>
     </message>
     <message>
         <source>up %1 points on the four weeks before</source>
-        <translation type="unfinished"></translation>
+        <translation>sube %1 puntos respecto a las cuatro semanas anteriores</translation>
     </message>
     <message>
         <source>down %1 points on the four weeks before</source>
         <extracomment>The trend said: today&apos;s right answers are %1 percentage points worse.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>baja %1 puntos respecto a las cuatro semanas anteriores</translation>
     </message>
     <message>
         <source>%1, practice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, repaso</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>
         <extracomment>The last round&apos;s score: %1 right of %2 problems, %3 in percent (&quot;8 of 10 (80 %)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 (%3)</translation>
     </message>
     <message>
         <source>new</source>
         <extracomment>The trend of a pupil without rounds in the four weeks before today.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nuevo</translation>
     </message>
     <message>
         <source>Pupils seen today</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumnos de hoy</translation>
     </message>
     <message>
         <source>One row for each pupil: computer, rounds today, the last round and the trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Una fila por alumno: equipo, rondas de hoy, la última ronda y la tendencia</translation>
     </message>
     <message>
         <source>No rounds yet today. A pupil&apos;s row appears here as soon as a round arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay rondas hoy. La fila de un alumno aparece aquí en cuanto llega una ronda suya.</translation>
     </message>
     <message>
         <source>%1 finished a round of %2: %3 of %4</source>
         <extracomment>Said when a round arrives: %1 is the pupil, %2 the kind of problems (&quot;long division&quot;), %3 right of %4 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha terminado una ronda de %2: %3 de %4</translation>
     </message>
 </context>
 <context>
@@ -2482,11 +2486,11 @@ están en uso, el puerto o el grupo no están disponibles); 2 si la línea de
     </message>
     <message>
         <source>Kestro Tallibox compatibility is active (private, detailed reports).</source>
-        <translation type="unfinished"></translation>
+        <translation>La compatibilidad con Kestro Tallibox está activada (informes privados y detallados).</translation>
     </message>
     <message>
         <source>Kestro Tallibox reporting is off: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los informes para Kestro Tallibox están desactivados: %1.</translation>
     </message>
 </context>
 <context>
