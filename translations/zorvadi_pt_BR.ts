@@ -14,7 +14,7 @@
     <message>
         <source>Tallibox Class Board</source>
         <extracomment>The title of the board&apos;s messages: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Painel da turma Tallibox</translation>
     </message>
 </context>
 <context>
@@ -22,59 +22,59 @@
     <message numerus="yes">
         <source>… (%n characters in all)</source>
         <extracomment>After a tooltip&apos;s text cut at 4096 characters: how long the whole text is.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… (%n caractere ao todo)</numerusform>
+            <numerusform>… (%n caracteres ao todo)</numerusform>
         </translation>
     </message>
     <message>
         <source>simple division</source>
         <extracomment>The kind of problems a round asked, in a table cell or a sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>divisão simples</translation>
     </message>
     <message>
         <source>long division</source>
-        <translation type="unfinished"></translation>
+        <translation>divisão longa</translation>
     </message>
     <message>
         <source>long division with remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>divisão longa com resto</translation>
     </message>
     <message>
         <source>unknown</source>
         <extracomment>The kind of problems of a round whose report named none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desconhecido</translation>
     </message>
     <message>
         <source>quotient digit</source>
         <extracomment>The steps of long division a wrong answer first went wrong in; they follow &quot;at the&quot; in &quot;The 3 problems first wrong at the quotient digit:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>algarismo do quociente</translation>
     </message>
     <message>
         <source>product</source>
-        <translation type="unfinished"></translation>
+        <translation>produto</translation>
     </message>
     <message>
         <source>difference</source>
-        <translation type="unfinished"></translation>
+        <translation>diferença</translation>
     </message>
     <message>
         <source>remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>resto</translation>
     </message>
     <message>
         <source>answer</source>
-        <translation type="unfinished"></translation>
+        <translation>resposta</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A share in percent, %1 a whole number (&quot;83 %&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>Seconds per problem, %1 with one decimal (&quot;4.2 s&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -82,125 +82,125 @@
     <message>
         <source>Tallibox Class Board: %1</source>
         <extracomment>The window&apos;s title; %1 is the class&apos;s group, from its key file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Painel da turma Tallibox: %1</translation>
     </message>
     <message>
         <source>Views of the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizações da turma</translation>
     </message>
     <message>
         <source>&amp;Today</source>
         <extracomment>A tab: the pupils seen today.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoje</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>&amp;Pupil</source>
         <extracomment>Tabs: one pupil over time; what the class should practise; the class summary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alu&amp;no</translation>
     </message>
     <message>
         <source>What to pr&amp;actise</source>
-        <translation type="unfinished"></translation>
+        <translation>O que prati&amp;car</translation>
     </message>
     <message>
         <source>&amp;Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resumo</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluno</translation>
     </message>
     <message>
         <source>What to practise</source>
-        <translation type="unfinished"></translation>
+        <translation>O que praticar</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Export View as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar visualização como CSV…</translation>
     </message>
     <message>
         <source>&amp;Print Class Summary…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir resumo da turma…</translation>
     </message>
     <message>
         <source>Save Class Summary as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar resumo da turma como P&amp;DF…</translation>
     </message>
     <message>
         <source>Choose &amp;Key File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher arquivo de &amp;chave…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exibir</translation>
     </message>
     <message>
         <source>&amp;Today</source>
         <comment>menu</comment>
         <extracomment>The View menu&apos;s entries, one for each tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoje</translation>
     </message>
     <message>
         <source>&amp;Pupil</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;luno</translation>
     </message>
     <message>
         <source>What to Pr&amp;actise</source>
-        <translation type="unfinished"></translation>
+        <translation>O que &amp;praticar</translation>
     </message>
     <message>
         <source>&amp;Summary</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resumo</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;tualizar</translation>
     </message>
     <message>
         <source>P&amp;upil</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;luno</translation>
     </message>
     <message>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renomear…</translation>
     </message>
     <message>
         <source>&amp;Merge Into…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mesclar com…</translation>
     </message>
     <message>
         <source>&amp;Keep a Spelling Apart…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Separar uma grafia…</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;About Tallibox Class Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Painel da turma Tallibox</translation>
     </message>
     <message>
         <source>Tallibox Class Board %1
@@ -209,165 +209,169 @@ Shows the rounds Zorvadi&apos;s pupils play: who has finished today, each pupil 
 
 %3</source>
         <extracomment>The About box: %1 is the version, %2 the store (a file or a database), %3 the copyright.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Painel da turma Tallibox %1
+
+Mostra as rodadas que os alunos fazem no Zorvadi: quem terminou hoje, cada aluno ao longo das semanas e quais fatos e etapas a turma deve praticar. Escuta na rede local como o tallibox e guarda cada rodada no banco %2. Nunca envia nada.
+
+%3</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot; at %2</source>
         <extracomment>%1 is the class&apos;s group, %2 the multicast address it is heard at.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grupo &quot;%1&quot; em %2</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo &quot;%1&quot;</translation>
     </message>
     <message>
         <source>listening</source>
         <extracomment>In the status line: the board hears the pupils&apos; rounds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>escutando</translation>
     </message>
     <message>
         <source>reading only (%1); looking for new rounds every %2 s</source>
         <extracomment>In the status line: %1 says why (another collector keeps the store), %2 is seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>somente leitura (%1); procurando novas rodadas a cada %2 s</translation>
     </message>
     <message>
         <source>not listening: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não está escutando: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds today</source>
         <extracomment>In the status line: the rounds that arrived today.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rodada hoje</numerusform>
+            <numerusform>%n rodadas hoje</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n messages refused</source>
         <extracomment>In the status line: datagrams refused (forged, or not readable) since the board started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mensagem recusada</numerusform>
+            <numerusform>%n mensagens recusadas</numerusform>
         </translation>
     </message>
     <message>
         <source>last: %1</source>
         <extracomment>In the status line: %1 says the round that arrived last (&quot;Ann finished a round of ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>última: %1</translation>
     </message>
     <message>
         <source>problem: %1</source>
         <extracomment>In the status line: %1 is why the store could not be read or written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>problema: %1</translation>
     </message>
     <message>
         <source>Today, %1</source>
         <extracomment>The title row of an exported CSV file; %1 is the day (2026-05-05).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoje, %1</translation>
     </message>
     <message>
         <source>Rounds of %1, %2 to %3</source>
         <extracomment>The title row of an exported CSV file: %1 is the pupil, %2 and %3 the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rodadas de %1, %2 a %3</translation>
     </message>
     <message>
         <source>the class</source>
         <extracomment>Whose rounds an exported table counts, as %1 of the titles below: all pupils.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a turma</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>The days an exported table counts, as %2 of the titles below: the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>Simple division facts missed/asked by %1, %2 (rows: divisor, columns: quotient)</source>
         <extracomment>The title rows of an exported CSV file: %1 is &quot;the class&quot; or a pupil, %2 the days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fatos de divisão simples errados/propostos: %1, %2 (linhas: divisor, colunas: quociente)</translation>
     </message>
     <message>
         <source>Facts beyond the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatos fora da grade</translation>
     </message>
     <message>
         <source>Long division: first wrong step, %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão longa: primeira etapa errada, %1, %2</translation>
     </message>
     <message>
         <source>Problems behind the chosen step</source>
-        <translation type="unfinished"></translation>
+        <translation>Contas da etapa escolhida</translation>
     </message>
     <message>
         <source>Class summary, %1 to %2</source>
         <extracomment>The title row of an exported CSV file: %1 and %2 are the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resumo da turma, %1 a %2</translation>
     </message>
     <message>
         <source>Export View as CSV</source>
         <extracomment>The file dialog&apos;s filter; keep &quot;(*.csv)&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exportar visualização como CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>Save Class Summary as PDF</source>
         <extracomment>The file dialog&apos;s filter; keep &quot;(*.pdf)&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar resumo da turma como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Choose a pupil first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um aluno primeiro.</translation>
     </message>
     <message>
         <source>Rename Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear aluno</translation>
     </message>
     <message>
         <source>New name for &quot;%1&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo nome para &quot;%1&quot;:</translation>
     </message>
     <message>
         <source>Choose a pupil first; there must be another to merge into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um aluno primeiro; é preciso haver outro com o qual mesclá-lo.</translation>
     </message>
     <message>
         <source>Merge Pupil</source>
         <extracomment>%1 is the pupil chosen; the pupil to merge into is chosen from a list below this text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mesclar aluno</translation>
     </message>
     <message>
         <source>Merge &quot;%1&quot; into (every round of both is then one pupil&apos;s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclar &quot;%1&quot; com (todas as rodadas dos dois passam a ser de um só aluno):</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no other spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não tem outra grafia.</translation>
     </message>
     <message>
         <source>Keep a Spelling Apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar uma grafia</translation>
     </message>
     <message>
         <source>Which spelling of &quot;%1&quot; is a pupil of its own again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual grafia de &quot;%1&quot; volta a ser um aluno separado?</translation>
     </message>
     <message>
         <source>Choose the Class&apos;s Key File</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o arquivo de chave da turma</translation>
     </message>
     <message>
         <source>%1 is not a key file: its second line must be a group name of at least 5 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo de chave: a segunda linha deve ser um nome de grupo com pelo menos 5 caracteres.</translation>
     </message>
     <message>
         <source>From its next start the board listens in the group &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir da próxima inicialização, o painel escuta no grupo &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -382,21 +386,21 @@ Shows the rounds Zorvadi&apos;s pupils play: who has finished today, each pupil 
     <message>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is the store (a file or a database), %2 the database&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler %1: %2</translation>
     </message>
     <message>
         <source>names are kept by the board that stores the rounds (%1).</source>
         <extracomment>%1 says why this board does not store the rounds (&quot;another tallibox is storing into ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>os nomes são mantidos pelo painel que armazena as rodadas (%1).</translation>
     </message>
     <message>
         <source>a pupil&apos;s name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome de um aluno não pode ficar vazio.</translation>
     </message>
     <message>
         <source>cannot keep the name in %1: %2</source>
         <extracomment>%1 is the store (a file or a database), %2 the database&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível guardar o nome em %1: %2</translation>
     </message>
 </context>
 <context>
@@ -404,120 +408,120 @@ Shows the rounds Zorvadi&apos;s pupils play: who has finished today, each pupil 
     <message>
         <source>%1 ÷ %2 = %3: missed %4 of %5</source>
         <extracomment>A fact of simple division (%1 ÷ %2 = %3), missed %4 of the %5 times it was asked. The class table shows what comes before the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ÷ %2 = %3: errado %4 de %5 vezes</translation>
     </message>
     <message>
         <source>Group %1, %2 to %3</source>
         <extracomment>Under a printed page&apos;s title: %1 is the class&apos;s group, %2 and %3 the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grupo %1, %2 a %3</translation>
     </message>
     <message>
         <source>Class summary</source>
         <extracomment>The title of the printed class summary.
 ----------
 The PDF file&apos;s title and the program that made it, in its properties.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resumo da turma</translation>
     </message>
     <message>
         <source>Pupil</source>
         <extracomment>The columns of the printed class table, narrow: the pupil, the rounds, the right answers of simple division, long division and long division with remainders, seconds per problem, and the fact missed most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aluno</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodadas</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Simples</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Longa</translation>
     </message>
     <message>
         <source>Remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>Com resto</translation>
     </message>
     <message>
         <source>s/problem</source>
-        <translation type="unfinished"></translation>
+        <translation>s/conta</translation>
     </message>
     <message>
         <source>Missed most</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais errado</translation>
     </message>
     <message>
         <source>No rounds in these days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma rodada nestes dias.</translation>
     </message>
     <message>
         <source>Simple, Long, Remainders: right answers in percent (rounds).</source>
         <extracomment>The note under the printed class table; the three names are its column names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Simples, Longa, Com resto: acertos em porcentagem (rodadas).</translation>
     </message>
     <message>
         <source>Kind</source>
         <extracomment>The columns of a pupil&apos;s printed page: the kind of problems, its rounds, the right answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertos</translation>
     </message>
     <message>
         <source>Seconds per problem: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos por conta: %1</translation>
     </message>
     <message>
         <source>Simple division facts missed most</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatos de divisão simples mais errados</translation>
     </message>
     <message>
         <source>None missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum errado.</translation>
     </message>
     <message>
         <source>Long division: first wrong step</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão longa: primeira etapa errada</translation>
     </message>
     <message>
         <source>No long division answered wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma conta de divisão longa errada.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n problems</source>
         <extracomment>A step of long division (%1, &quot;quotient digit&quot;) and the %n problems first wrong at it.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n conta</numerusform>
+            <numerusform>%1: %n contas</numerusform>
         </translation>
     </message>
     <message>
         <source>The last rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>As últimas rodadas</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A round&apos;s score: %1 right of %2 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Class summary: no rounds in these days</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo da turma: nenhuma rodada nestes dias</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be written (from the system).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar %1: %2</translation>
     </message>
     <message>
         <source>Tallibox Class Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel da turma Tallibox</translation>
     </message>
     <message>
         <source>cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar %1.</translation>
     </message>
 </context>
 <context>
@@ -540,7 +544,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be written (from the system).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar %1: %2</translation>
     </message>
 </context>
 <context>
@@ -710,31 +714,31 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <name>KeyFile</name>
     <message>
         <source>there is no key file</source>
-        <translation type="unfinished"></translation>
+        <translation>não há arquivo de chave</translation>
     </message>
     <message>
         <source>the key file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de chave não pode ser lido</translation>
     </message>
     <message>
         <source>the key file has no second line, or a line longer than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de chave não tem segunda linha, ou tem uma linha com mais de 64 KiB</translation>
     </message>
     <message>
         <source>the key file is not a text file (it has NUL bytes in its first three lines, or its line 2 or 3 is not valid UTF-8 or UTF-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de chave não é um arquivo de texto (tem bytes NUL nas três primeiras linhas, ou a linha 2 ou 3 não é UTF-8 nem UTF-16 válido)</translation>
     </message>
     <message>
         <source>the group on line 2 of the key file is shorter than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>o grupo na linha 2 do arquivo de chave tem menos de %1 caracteres</translation>
     </message>
     <message>
         <source>the class passphrase on line 3 of the key file is shorter than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>a frase-senha da turma na linha 3 do arquivo de chave tem menos de %1 caracteres</translation>
     </message>
     <message>
         <source>line 3 of the key file is longer than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha 3 do arquivo de chave tem mais de 64 KiB</translation>
     </message>
 </context>
 <context>
@@ -1120,220 +1124,220 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>%1: not asked</source>
         <extracomment>%1 is a fact of simple division (&quot;72 ÷ 9 = 8&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: não proposto</translation>
     </message>
     <message>
         <source>%1: missed %2 of %3 times (%4)</source>
         <extracomment>%1 is a fact of simple division (&quot;72 ÷ 9 = 8&quot;), missed %2 of the %3 times it was asked; %4 is the share in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: errado %2 de %3 vezes (%4)</translation>
     </message>
     <message>
         <source>– not asked</source>
         <extracomment>The colour bands of the grid&apos;s legend: how often the facts of a cell were missed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>– não proposto</translation>
     </message>
     <message>
         <source>never missed</source>
-        <translation type="unfinished"></translation>
+        <translation>nunca errado</translation>
     </message>
     <message>
         <source>missed up to 10 %</source>
-        <translation type="unfinished"></translation>
+        <translation>errado até 10 %</translation>
     </message>
     <message>
         <source>11 to 25 %</source>
-        <translation type="unfinished"></translation>
+        <translation>11 a 25 %</translation>
     </message>
     <message>
         <source>26 to 50 %</source>
-        <translation type="unfinished"></translation>
+        <translation>26 a 50 %</translation>
     </message>
     <message>
         <source>over 50 %</source>
-        <translation type="unfinished"></translation>
+        <translation>acima de 50 %</translation>
     </message>
     <message>
         <source>quotient %1</source>
-        <translation type="unfinished"></translation>
+        <translation>quociente %1</translation>
     </message>
     <message>
         <source>divisor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>divisor %1</translation>
     </message>
     <message>
         <source>Fact</source>
         <extracomment>The columns of the facts beyond the grid: the fact, how often it was missed and asked, and the share missed in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fato</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Erros</translation>
     </message>
     <message>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Propostos</translation>
     </message>
     <message>
         <source>Missed share</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de erro</translation>
     </message>
     <message>
         <source>First wrong step</source>
         <extracomment>The columns of the steps of long division: the step a wrong answer first went wrong in, the problems that did, and their share of all answered wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Primeira etapa errada</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Contas</translation>
     </message>
     <message>
         <source>Share of wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte dos erros</translation>
     </message>
     <message>
         <source>%1 was the first wrong step in %2 of %3 problems answered wrong (%4)</source>
         <extracomment>%1 is a step of long division (&quot;quotient digit&quot;), %2 and %3 counts, %4 a share in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Etapa %1: primeiro erro em %2 de %3 contas erradas (%4)</translation>
     </message>
     <message>
         <source>When</source>
         <extracomment>The columns of the problems behind a step: when the round arrived, the pupil, the problem, what the pupil typed, and the right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quando</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluno</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>Typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitado</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta certa</translation>
     </message>
     <message>
         <source>%1 r %2</source>
         <extracomment>A right answer with its remainder: %1 the quotient, %2 the remainder (&quot;8 r 3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 r %2</translation>
     </message>
     <message>
         <source>the rounds counted</source>
         <extracomment>What the period chosen counts, in &quot;Period of %1&quot;, &quot;First day of %1&quot; (accessible names).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rodadas contadas</translation>
     </message>
     <message>
         <source>Whose rounds are counted</source>
-        <translation type="unfinished"></translation>
+        <translation>De quem são as rodadas contadas</translation>
     </message>
     <message>
         <source>The whole class</source>
         <extracomment>The first choice of whose rounds are counted, before the pupils&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A turma toda</translation>
     </message>
     <message>
         <source>&amp;Whose rounds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodadas de &amp;quem:</translation>
     </message>
     <message>
         <source>Simple division facts missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatos de divisão simples errados</translation>
     </message>
     <message>
         <source>A row for each divisor from 1 to 12, a column for each quotient from 0 to 12; each cell says how often the fact was missed and how often it was asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma linha para cada divisor de 1 a 12, uma coluna para cada quociente de 0 a 12; cada célula diz quantas vezes o fato foi errado e quantas vezes foi proposto</translation>
     </message>
     <message>
         <source>The fact in focus</source>
-        <translation type="unfinished"></translation>
+        <translation>O fato em foco</translation>
     </message>
     <message>
         <source>Point at a cell, or move to it with the arrow keys, to see its fact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aponte para uma célula, ou vá até ela com as setas, para ver o fato dela.</translation>
     </message>
     <message>
         <source>Cells: missed/asked. Colour: the share missed</source>
         <extracomment>The title of the grid&apos;s legend: each cell says &quot;missed/asked&quot; (&quot;3/12&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Células: erros/propostos. Cor: a taxa de erro</translation>
     </message>
     <message>
         <source>Facts beyond the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatos fora da grade</translation>
     </message>
     <message>
         <source>Facts beyond the grid, most missed first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatos fora da grade, os mais errados primeiro:</translation>
     </message>
     <message>
         <source>Simple division: facts missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão simples: fatos errados</translation>
     </message>
     <message>
         <source>First wrong steps of long division</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiras etapas erradas da divisão longa</translation>
     </message>
     <message>
         <source>Problems behind the chosen step</source>
-        <translation type="unfinished"></translation>
+        <translation>Contas da etapa escolhida</translation>
     </message>
     <message>
         <source>Long division: where a wrong answer first went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão longa: onde cada resposta errada errou primeiro</translation>
     </message>
     <message>
         <source>the class</source>
         <extracomment>Whose rounds the headings count, as their %1: all pupils.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a turma</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds came as a score report alone, without the problems asked.</source>
         <extracomment>Follows the headings below, after a space: rounds known only from their short score report.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rodada chegou só como relatório de pontuação, sem as contas propostas.</numerusform>
+            <numerusform>%n rodadas chegaram só como relatório de pontuação, sem as contas propostas.</numerusform>
         </translation>
     </message>
     <message>
         <source>No simple division for %1 in these days.</source>
         <extracomment>%1 is &quot;the class&quot; or a pupil.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma divisão simples para %1 nestes dias.</translation>
     </message>
     <message numerus="yes">
         <source>%n simple problems for %1, %2 missed (%3).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n conta simples para %1; erros: %2 (%3).</numerusform>
+            <numerusform>%n contas simples para %1; erros: %2 (%3).</numerusform>
         </translation>
     </message>
     <message>
         <source>No long division for %1 in these days.</source>
         <extracomment>%1 is &quot;the class&quot; or a pupil.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma divisão longa para %1 nestes dias.</translation>
     </message>
     <message numerus="yes">
         <source>%n long division problems for %1, %2 answered wrong.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n conta de divisão longa para %1; respostas erradas: %2.</numerusform>
+            <numerusform>%n contas de divisão longa para %1; respostas erradas: %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose a step to see the problems behind its count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma etapa para ver as contas incluídas na contagem dela.</translation>
     </message>
     <message>
         <source>The %1 newest of the %2 problems first wrong at the %3:</source>
-        <translation type="unfinished"></translation>
+        <translation>As %1 mais recentes das %2 contas cujo primeiro erro foi na etapa %3:</translation>
     </message>
     <message numerus="yes">
         <source>The %n problems first wrong at the %1:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n conta cujo primeiro erro foi na etapa %1:</numerusform>
+            <numerusform>%n contas cujo primeiro erro foi na etapa %1:</numerusform>
         </translation>
     </message>
 </context>
@@ -1342,144 +1346,144 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>When</source>
         <extracomment>The columns of a pupil&apos;s rounds: when the round arrived, its kind of problems, its score, the right answers in percent, the seconds per problem, the computer, and notes on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quando</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertos</translation>
     </message>
     <message>
         <source>Seconds per problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos por conta</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computador</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A round&apos;s score: %1 right of %2 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>practice of missed problems</source>
         <extracomment>A note on a round that practised the problems the pupil missed before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>prática das contas erradas</translation>
     </message>
     <message>
         <source>ended early</source>
         <extracomment>A note on a round the pupil ended before its last problem.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>encerrada antes do fim</translation>
     </message>
     <message>
         <source>score report only</source>
         <extracomment>A note on a round known only from its short score report, without its problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>só relatório de pontuação</translation>
     </message>
     <message>
         <source>typed as &quot;%1&quot;</source>
         <extracomment>A note on a round whose name, %1, the teacher keeps as another pupil&apos;s spelling.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>digitado como &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the pupil&apos;s rounds</source>
         <extracomment>What the period chosen counts, in &quot;Period of %1&quot;, &quot;First day of %1&quot; (accessible names).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rodadas do aluno</translation>
     </message>
     <message>
         <source>The pupil&apos;s rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>As rodadas do aluno</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluno</translation>
     </message>
     <message>
         <source>P&amp;upil:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alun&amp;o:</translation>
     </message>
     <message>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reno&amp;mear…</translation>
     </message>
     <message>
         <source>Rename the pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear o aluno</translation>
     </message>
     <message>
         <source>&amp;Merge into…</source>
-        <translation type="unfinished"></translation>
+        <translation>Me&amp;sclar com…</translation>
     </message>
     <message>
         <source>Merge the pupil into another</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclar o aluno com outro</translation>
     </message>
     <message>
         <source>&amp;Spellings…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grafias…</translation>
     </message>
     <message>
         <source>Keep one spelling of the name apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar uma grafia do nome</translation>
     </message>
     <message>
         <source>Summary of the pupil&apos;s rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo das rodadas do aluno</translation>
     </message>
     <message>
         <source>Chart of the pupil&apos;s rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico das rodadas do aluno</translation>
     </message>
     <message>
         <source>Right answers in percent for each round, by kind, and seconds per problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertos em porcentagem de cada rodada, por tipo, e segundos por conta</translation>
     </message>
     <message>
         <source>Day</source>
         <extracomment>The chart&apos;s axes: the days along the bottom, right answers in percent on the left, seconds per problem on the right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dia</translation>
     </message>
     <message>
         <source>Right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertos</translation>
     </message>
     <message>
         <source>%.0f s</source>
         <extracomment>The labels of the chart&apos;s seconds axis: keep &quot;%.0f&quot; as it is; &quot;s&quot; for seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%.0f s</translation>
     </message>
     <message>
         <source>Right, %1 (%)</source>
         <extracomment>A line of the chart&apos;s legend: the right answers in percent of the rounds of a kind (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acertos, %1 (%)</translation>
     </message>
     <message>
         <source>No pupil has played a round yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum aluno fez uma rodada ainda.</translation>
     </message>
     <message>
         <source>%1: no rounds from %2 to %3.</source>
         <extracomment>%1 is the pupil, %2 and %3 the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nenhuma rodada de %2 a %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n rounds from %2 to %3, %4 of the answers right.</source>
         <extracomment>%1 is the pupil, %n the rounds, %2 and %3 the first and last day, %4 the right answers in percent (&quot;Ann: 3 rounds from 2026-04-08 to 2026-05-05, 75 % of the answers right.&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n rodada de %2 a %3, %4 das respostas certas.</numerusform>
+            <numerusform>%1: %n rodadas de %2 a %3, %4 das respostas certas.</numerusform>
         </translation>
     </message>
 </context>
@@ -1488,54 +1492,54 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>Last 7 days</source>
         <extracomment>The periods a view counts; the last is the dates chosen by hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 7 dias</translation>
     </message>
     <message>
         <source>Last 4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimas 4 semanas</translation>
     </message>
     <message>
         <source>Last 3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 3 meses</translation>
     </message>
     <message>
         <source>This school year</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ano letivo</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo</translation>
     </message>
     <message>
         <source>Chosen dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Datas escolhidas</translation>
     </message>
     <message>
         <source>Period of %1</source>
         <extracomment>An accessible name: %1 says what the period counts (&quot;the summary&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Período (%1)</translation>
     </message>
     <message>
         <source>First day of %1</source>
         <extracomment>Accessible names: %1 says what the dates count (&quot;the summary&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro dia (%1)</translation>
     </message>
     <message>
         <source>Last day of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Último dia (%1)</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Período:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
         <extracomment>The first and last day a view counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;De:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;té:</translation>
     </message>
 </context>
 <context>
@@ -1832,81 +1836,81 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>Pupil</source>
         <extracomment>The columns of the class summary: the pupil, the rounds, then the right answers of each kind of problems and of all of them together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aluno</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodadas</translation>
     </message>
     <message>
         <source>Simple division</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão simples</translation>
     </message>
     <message>
         <source>Long division</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão longa</translation>
     </message>
     <message>
         <source>With remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>Com resto</translation>
     </message>
     <message>
         <source>All kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os tipos</translation>
     </message>
     <message>
         <source>%1 right (%2)</source>
         <extracomment>A cell of the class summary: %1 the right answers in percent, %2 the rounds they come from (&quot;75 % right (4)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de acertos (%2)</translation>
     </message>
     <message>
         <source>the summary</source>
         <extracomment>What the period chosen counts, in &quot;Period of %1&quot;, &quot;First day of %1&quot; (accessible names).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>resumo</translation>
     </message>
     <message>
         <source>Pupils in the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Alunos no resumo</translation>
     </message>
     <message>
         <source>Layout of the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato do resumo</translation>
     </message>
     <message>
         <source>One table for the class</source>
         <extracomment>The layouts of the printed summary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uma tabela para a turma</translation>
     </message>
     <message>
         <source>One page for each pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma página por aluno</translation>
     </message>
     <message>
         <source>&amp;Layout:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato:</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir…</translation>
     </message>
     <message>
         <source>Print the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir o resumo</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal&amp;var como PDF…</translation>
     </message>
     <message>
         <source>Save the summary as a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o resumo como arquivo PDF</translation>
     </message>
     <message numerus="yes">
         <source>%n pupils played from %1 to %2.</source>
         <extracomment>%n pupils played; %1 and %2 are the first and last day.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aluno praticou de %1 a %2.</numerusform>
+            <numerusform>%n alunos praticaram de %1 a %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -1914,70 +1918,70 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <name>TalliboxBoard</name>
     <message>
         <source>there is no key file at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>não há arquivo de chave em %1.</translation>
     </message>
     <message>
         <source>%1 is not a key file that Zorvadi reports with: %2.</source>
         <extracomment>%1 is the key file, %2 why it cannot be used (&quot;the key file cannot be read&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo de chave com o qual o Zorvadi envie relatórios: %2.</translation>
     </message>
     <message>
         <source>Tallibox Class Board</source>
         <extracomment>The program&apos;s name, as the desktop shows it beside its windows&apos; titles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Painel da turma Tallibox</translation>
     </message>
     <message>
         <source>The teacher&apos;s class board: shows who has finished today, each pupil over the weeks, and what the class should practise. It listens for Zorvadi&apos;s rounds like tallibox (same key file, same store) while it is open, and never sends anything. The key file chosen at the first start and the store (the setting &quot;store&quot;: a SQLite file or a postgresql:// URL) are remembered in ~/.config/Zorvadi/tallibox-board.conf.</source>
         <extracomment>tallibox-board --help, after &quot;Usage: tallibox-board [options]&quot;. Keep &quot;store&quot;, the URL&apos;s beginning and the file&apos;s path as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O painel da turma para o professor: mostra quem terminou hoje, cada aluno ao longo das semanas e o que a turma deve praticar. Enquanto está aberto, escuta as rodadas do Zorvadi como o tallibox (mesmo arquivo de chave, mesmo banco) e nunca envia nada. O arquivo de chave escolhido na primeira inicialização e o banco (a configuração &quot;store&quot;: um arquivo SQLite ou uma URL postgresql://) ficam guardados em ~/.config/Zorvadi/tallibox-board.conf.</translation>
     </message>
     <message>
         <source>Read the group (line 2) and the class passphrase (line 3) from this key file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lê o grupo (linha 2) e a frase-senha da turma (linha 3) deste arquivo de chave.</translation>
     </message>
     <message>
         <source>path</source>
         <extracomment>The value of --key-file in --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>caminho</translation>
     </message>
     <message>
         <source>The store: a SQLite file or a postgresql:// URL (default: tallibox&apos;s file in the data folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>O banco: um arquivo SQLite ou uma URL postgresql:// (padrão: o arquivo do tallibox na pasta de dados).</translation>
     </message>
     <message>
         <source>location</source>
         <extracomment>The value of --db in --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>local</translation>
     </message>
     <message>
         <source>Listen on this port (default %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuta nesta porta (padrão %1).</translation>
     </message>
     <message>
         <source>number</source>
         <extracomment>The value of --port in --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>número</translation>
     </message>
     <message>
         <source>unexpected argument (see tallibox-board --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado (veja tallibox-board --help)</translation>
     </message>
     <message>
         <source>the port must be a number from 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>a porta deve ser um número de 1 a 65535</translation>
     </message>
     <message>
         <source>Choose the Class&apos;s Key File (TalliboxKeyFile)</source>
         <extracomment>The title of the file dialog at the first start; keep &quot;TalliboxKeyFile&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o arquivo de chave da turma (TalliboxKeyFile)</translation>
     </message>
     <message>
         <source>no key file chosen: the board needs the class&apos;s key file to know its group.</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum arquivo de chave escolhido: o painel precisa do arquivo de chave da turma para saber o grupo dela.</translation>
     </message>
     <message>
         <source>not listening: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não está escutando: %1</translation>
     </message>
 </context>
 <context>
@@ -1985,80 +1989,80 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>Pupil</source>
         <extracomment>The columns of Today: the pupil&apos;s name, the computer played on, today&apos;s rounds, the kind of problems and the score of the last round, the time it arrived, and today against before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aluno</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computador</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodadas</translation>
     </message>
     <message>
         <source>Last kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Último tipo</translation>
     </message>
     <message>
         <source>Last score</source>
-        <translation type="unfinished"></translation>
+        <translation>Último resultado</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendência</translation>
     </message>
     <message>
         <source>no rounds in the four weeks before today</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma rodada nas quatro semanas antes de hoje</translation>
     </message>
     <message>
         <source>about the same as the four weeks before (%1%2 points)</source>
         <extracomment>The trend said: today&apos;s right answers against the four weeks before, within 5 points; %1 is the sign (&quot;+&quot; or &quot;−&quot;) and %2 the points, written together (&quot;+3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quase igual às quatro semanas anteriores (%1%2 pontos)</translation>
     </message>
     <message>
         <source>up %1 points on the four weeks before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pontos acima das quatro semanas anteriores</translation>
     </message>
     <message>
         <source>down %1 points on the four weeks before</source>
         <extracomment>The trend said: today&apos;s right answers are %1 percentage points worse.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 pontos abaixo das quatro semanas anteriores</translation>
     </message>
     <message>
         <source>%1, practice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, prática de erros</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>
         <extracomment>The last round&apos;s score: %1 right of %2 problems, %3 in percent (&quot;8 of 10 (80 %)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 (%3)</translation>
     </message>
     <message>
         <source>new</source>
         <extracomment>The trend of a pupil without rounds in the four weeks before today.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>novo</translation>
     </message>
     <message>
         <source>Pupils seen today</source>
-        <translation type="unfinished"></translation>
+        <translation>Alunos vistos hoje</translation>
     </message>
     <message>
         <source>One row for each pupil: computer, rounds today, the last round and the trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma linha por aluno: computador, rodadas de hoje, a última rodada e a tendência</translation>
     </message>
     <message>
         <source>No rounds yet today. A pupil&apos;s row appears here as soon as a round arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma rodada hoje ainda. A linha de um aluno aparece aqui assim que chega uma rodada dele.</translation>
     </message>
     <message>
         <source>%1 finished a round of %2: %3 of %4</source>
         <extracomment>Said when a round arrives: %1 is the pupil, %2 the kind of problems (&quot;long division&quot;), %3 right of %4 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 terminou uma rodada de %2: %3 de %4</translation>
     </message>
 </context>
 <context>
@@ -2480,11 +2484,11 @@ errada.</translation>
     </message>
     <message>
         <source>Kestro Tallibox compatibility is active (private, detailed reports).</source>
-        <translation type="unfinished"></translation>
+        <translation>A compatibilidade com o Kestro Tallibox está ativa (relatórios privados e detalhados).</translation>
     </message>
     <message>
         <source>Kestro Tallibox reporting is off: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O envio ao Kestro Tallibox está desligado: %1.</translation>
     </message>
 </context>
 <context>
