@@ -14,7 +14,7 @@
     <message>
         <source>Tallibox Class Board</source>
         <extracomment>The title of the board&apos;s messages: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tallibox-klasoverzicht</translation>
     </message>
 </context>
 <context>
@@ -22,59 +22,59 @@
     <message numerus="yes">
         <source>… (%n characters in all)</source>
         <extracomment>After a tooltip&apos;s text cut at 4096 characters: how long the whole text is.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… (%n teken in totaal)</numerusform>
+            <numerusform>… (%n tekens in totaal)</numerusform>
         </translation>
     </message>
     <message>
         <source>simple division</source>
         <extracomment>The kind of problems a round asked, in a table cell or a sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eenvoudig delen</translation>
     </message>
     <message>
         <source>long division</source>
-        <translation type="unfinished"></translation>
+        <translation>staartdelingen</translation>
     </message>
     <message>
         <source>long division with remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>staartdelingen met rest</translation>
     </message>
     <message>
         <source>unknown</source>
         <extracomment>The kind of problems of a round whose report named none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>onbekend</translation>
     </message>
     <message>
         <source>quotient digit</source>
         <extracomment>The steps of long division a wrong answer first went wrong in; they follow &quot;at the&quot; in &quot;The 3 problems first wrong at the quotient digit:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cijfer van de uitkomst</translation>
     </message>
     <message>
         <source>product</source>
-        <translation type="unfinished"></translation>
+        <translation>product</translation>
     </message>
     <message>
         <source>difference</source>
-        <translation type="unfinished"></translation>
+        <translation>verschil</translation>
     </message>
     <message>
         <source>remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>rest</translation>
     </message>
     <message>
         <source>answer</source>
-        <translation type="unfinished"></translation>
+        <translation>antwoord</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A share in percent, %1 a whole number (&quot;83 %&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>Seconds per problem, %1 with one decimal (&quot;4.2 s&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -82,125 +82,125 @@
     <message>
         <source>Tallibox Class Board: %1</source>
         <extracomment>The window&apos;s title; %1 is the class&apos;s group, from its key file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tallibox-klasoverzicht: %1</translation>
     </message>
     <message>
         <source>Views of the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergaven van de klas</translation>
     </message>
     <message>
         <source>&amp;Today</source>
         <extracomment>A tab: the pupils seen today.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vandaag</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag</translation>
     </message>
     <message>
         <source>&amp;Pupil</source>
         <extracomment>Tabs: one pupil over time; what the class should practise; the class summary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leerling</translation>
     </message>
     <message>
         <source>What to pr&amp;actise</source>
-        <translation type="unfinished"></translation>
+        <translation>Te &amp;oefenen</translation>
     </message>
     <message>
         <source>&amp;Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Samenvatting</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerling</translation>
     </message>
     <message>
         <source>What to practise</source>
-        <translation type="unfinished"></translation>
+        <translation>Te oefenen</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;Export View as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave &amp;exporteren als CSV…</translation>
     </message>
     <message>
         <source>&amp;Print Class Summary…</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting van de klas af&amp;drukken…</translation>
     </message>
     <message>
         <source>Save Class Summary as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting van de klas opslaan als &amp;PDF…</translation>
     </message>
     <message>
         <source>Choose &amp;Key File…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sleutelbestand kiezen…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;eeld</translation>
     </message>
     <message>
         <source>&amp;Today</source>
         <comment>menu</comment>
         <extracomment>The View menu&apos;s entries, one for each tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vandaag</translation>
     </message>
     <message>
         <source>&amp;Pupil</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leerling</translation>
     </message>
     <message>
         <source>What to Pr&amp;actise</source>
-        <translation type="unfinished"></translation>
+        <translation>Te &amp;oefenen</translation>
     </message>
     <message>
         <source>&amp;Summary</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Samenvatting</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;rnieuwen</translation>
     </message>
     <message>
         <source>P&amp;upil</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee&amp;rling</translation>
     </message>
     <message>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam &amp;wijzigen…</translation>
     </message>
     <message>
         <source>&amp;Merge Into…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Samenvoegen met…</translation>
     </message>
     <message>
         <source>&amp;Keep a Spelling Apart…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijfwijze &amp;apart houden…</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;About Tallibox Class Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over Tallibox-klasoverzicht</translation>
     </message>
     <message>
         <source>Tallibox Class Board %1
@@ -209,165 +209,169 @@ Shows the rounds Zorvadi&apos;s pupils play: who has finished today, each pupil 
 
 %3</source>
         <extracomment>The About box: %1 is the version, %2 the store (a file or a database), %3 the copyright.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tallibox-klasoverzicht %1
+
+Toont de rondes die leerlingen in Zorvadi maken: wie vandaag klaar is, hoe elke leerling het doet over de weken, en welke deelsommen en stappen de klas moet oefenen. Het luistert op het lokale netwerk zoals tallibox en bewaart elke ronde in de opslag %2. Het verstuurt nooit iets.
+
+%3</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot; at %2</source>
         <extracomment>%1 is the class&apos;s group, %2 the multicast address it is heard at.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Groep &quot;%1&quot; op %2</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep &quot;%1&quot;</translation>
     </message>
     <message>
         <source>listening</source>
         <extracomment>In the status line: the board hears the pupils&apos; rounds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>luistert</translation>
     </message>
     <message>
         <source>reading only (%1); looking for new rounds every %2 s</source>
         <extracomment>In the status line: %1 says why (another collector keeps the store), %2 is seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alleen lezen (%1); zoekt elke %2 s naar nieuwe rondes</translation>
     </message>
     <message>
         <source>not listening: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>luistert niet: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds today</source>
         <extracomment>In the status line: the rounds that arrived today.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ronde vandaag</numerusform>
+            <numerusform>%n rondes vandaag</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n messages refused</source>
         <extracomment>In the status line: datagrams refused (forged, or not readable) since the board started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bericht geweigerd</numerusform>
+            <numerusform>%n berichten geweigerd</numerusform>
         </translation>
     </message>
     <message>
         <source>last: %1</source>
         <extracomment>In the status line: %1 says the round that arrived last (&quot;Ann finished a round of ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>laatste: %1</translation>
     </message>
     <message>
         <source>problem: %1</source>
         <extracomment>In the status line: %1 is why the store could not be read or written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>probleem: %1</translation>
     </message>
     <message>
         <source>Today, %1</source>
         <extracomment>The title row of an exported CSV file; %1 is the day (2026-05-05).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag, %1</translation>
     </message>
     <message>
         <source>Rounds of %1, %2 to %3</source>
         <extracomment>The title row of an exported CSV file: %1 is the pupil, %2 and %3 the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rondes van %1, %2 tot en met %3</translation>
     </message>
     <message>
         <source>the class</source>
         <extracomment>Whose rounds an exported table counts, as %1 of the titles below: all pupils.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de klas</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>The days an exported table counts, as %2 of the titles below: the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tot en met %2</translation>
     </message>
     <message>
         <source>Simple division facts missed/asked by %1, %2 (rows: divisor, columns: quotient)</source>
         <extracomment>The title rows of an exported CSV file: %1 is &quot;the class&quot; or a pupil, %2 the days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eenvoudig delen: deelsommen fout/gevraagd bij %1, %2 (rijen: deler, kolommen: uitkomst)</translation>
     </message>
     <message>
         <source>Facts beyond the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelsommen buiten het raster</translation>
     </message>
     <message>
         <source>Long division: first wrong step, %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Staartdelingen: eerste foute stap, %1, %2</translation>
     </message>
     <message>
         <source>Problems behind the chosen step</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommen bij de gekozen stap</translation>
     </message>
     <message>
         <source>Class summary, %1 to %2</source>
         <extracomment>The title row of an exported CSV file: %1 and %2 are the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting van de klas, %1 tot en met %2</translation>
     </message>
     <message>
         <source>Export View as CSV</source>
         <extracomment>The file dialog&apos;s filter; keep &quot;(*.csv)&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weergave exporteren als CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <source>Save Class Summary as PDF</source>
         <extracomment>The file dialog&apos;s filter; keep &quot;(*.pdf)&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting van de klas opslaan als PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestanden (*.pdf)</translation>
     </message>
     <message>
         <source>Choose a pupil first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies eerst een leerling.</translation>
     </message>
     <message>
         <source>Rename Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van leerling wijzigen</translation>
     </message>
     <message>
         <source>New name for &quot;%1&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe naam voor &quot;%1&quot;:</translation>
     </message>
     <message>
         <source>Choose a pupil first; there must be another to merge into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies eerst een leerling; er moet een andere leerling zijn om mee samen te voegen.</translation>
     </message>
     <message>
         <source>Merge Pupil</source>
         <extracomment>%1 is the pupil chosen; the pupil to merge into is chosen from a list below this text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leerlingen samenvoegen</translation>
     </message>
     <message>
         <source>Merge &quot;%1&quot; into (every round of both is then one pupil&apos;s):</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; samenvoegen met (alle rondes van beiden horen dan bij één leerling):</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no other spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; heeft geen andere schrijfwijze.</translation>
     </message>
     <message>
         <source>Keep a Spelling Apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijfwijze apart houden</translation>
     </message>
     <message>
         <source>Which spelling of &quot;%1&quot; is a pupil of its own again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welke schrijfwijze van &quot;%1&quot; wordt weer een aparte leerling?</translation>
     </message>
     <message>
         <source>Choose the Class&apos;s Key File</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutelbestand van de klas kiezen</translation>
     </message>
     <message>
         <source>%1 is not a key file: its second line must be a group name of at least 5 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen sleutelbestand: de tweede regel moet een groepsnaam van minstens 5 tekens zijn.</translation>
     </message>
     <message>
         <source>From its next start the board listens in the group &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanaf de volgende start luistert het klasoverzicht in de groep &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -382,21 +386,21 @@ Shows the rounds Zorvadi&apos;s pupils play: who has finished today, each pupil 
     <message>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is the store (a file or a database), %2 the database&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet lezen: %2</translation>
     </message>
     <message>
         <source>names are kept by the board that stores the rounds (%1).</source>
         <extracomment>%1 says why this board does not store the rounds (&quot;another tallibox is storing into ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namen worden bijgehouden door het klasoverzicht dat de rondes opslaat (%1).</translation>
     </message>
     <message>
         <source>a pupil&apos;s name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>de naam van een leerling mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>cannot keep the name in %1: %2</source>
         <extracomment>%1 is the store (a file or a database), %2 the database&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kan de naam niet bewaren in %1: %2</translation>
     </message>
 </context>
 <context>
@@ -404,120 +408,120 @@ Shows the rounds Zorvadi&apos;s pupils play: who has finished today, each pupil 
     <message>
         <source>%1 ÷ %2 = %3: missed %4 of %5</source>
         <extracomment>A fact of simple division (%1 ÷ %2 = %3), missed %4 of the %5 times it was asked. The class table shows what comes before the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ÷ %2 = %3: %4 van de %5 keer fout</translation>
     </message>
     <message>
         <source>Group %1, %2 to %3</source>
         <extracomment>Under a printed page&apos;s title: %1 is the class&apos;s group, %2 and %3 the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Groep %1, %2 tot en met %3</translation>
     </message>
     <message>
         <source>Class summary</source>
         <extracomment>The title of the printed class summary.
 ----------
 The PDF file&apos;s title and the program that made it, in its properties.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting van de klas</translation>
     </message>
     <message>
         <source>Pupil</source>
         <extracomment>The columns of the printed class table, narrow: the pupil, the rounds, the right answers of simple division, long division and long division with remainders, seconds per problem, and the fact missed most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leerling</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondes</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenvoudig</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Staart</translation>
     </message>
     <message>
         <source>Remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>Met rest</translation>
     </message>
     <message>
         <source>s/problem</source>
-        <translation type="unfinished"></translation>
+        <translation>s/som</translation>
     </message>
     <message>
         <source>Missed most</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaakst fout</translation>
     </message>
     <message>
         <source>No rounds in these days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen rondes in deze periode.</translation>
     </message>
     <message>
         <source>Simple, Long, Remainders: right answers in percent (rounds).</source>
         <extracomment>The note under the printed class table; the three names are its column names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eenvoudig, Staart, Met rest: goede antwoorden in procenten (rondes).</translation>
     </message>
     <message>
         <source>Kind</source>
         <extracomment>The columns of a pupil&apos;s printed page: the kind of problems, its rounds, the right answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Soort</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed</translation>
     </message>
     <message>
         <source>Seconds per problem: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconden per som: %1</translation>
     </message>
     <message>
         <source>Simple division facts missed most</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelsommen die het vaakst fout waren</translation>
     </message>
     <message>
         <source>None missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen fouten.</translation>
     </message>
     <message>
         <source>Long division: first wrong step</source>
-        <translation type="unfinished"></translation>
+        <translation>Staartdelingen: eerste foute stap</translation>
     </message>
     <message>
         <source>No long division answered wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen staartdeling fout beantwoord.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n problems</source>
         <extracomment>A step of long division (%1, &quot;quotient digit&quot;) and the %n problems first wrong at it.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n som</numerusform>
+            <numerusform>%1: %n sommen</numerusform>
         </translation>
     </message>
     <message>
         <source>The last rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>De laatste rondes</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A round&apos;s score: %1 right of %2 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2</translation>
     </message>
     <message>
         <source>Class summary: no rounds in these days</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting van de klas: geen rondes in deze periode</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be written (from the system).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet schrijven: %2</translation>
     </message>
     <message>
         <source>Tallibox Class Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallibox-klasoverzicht</translation>
     </message>
     <message>
         <source>cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet schrijven.</translation>
     </message>
 </context>
 <context>
@@ -540,7 +544,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be written (from the system).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet schrijven: %2</translation>
     </message>
 </context>
 <context>
@@ -710,31 +714,31 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <name>KeyFile</name>
     <message>
         <source>there is no key file</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen sleutelbestand</translation>
     </message>
     <message>
         <source>the key file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>het sleutelbestand kan niet gelezen worden</translation>
     </message>
     <message>
         <source>the key file has no second line, or a line longer than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>het sleutelbestand heeft geen tweede regel, of een regel die langer is dan 64 KiB</translation>
     </message>
     <message>
         <source>the key file is not a text file (it has NUL bytes in its first three lines, or its line 2 or 3 is not valid UTF-8 or UTF-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>het sleutelbestand is geen tekstbestand (er staan NUL-bytes in de eerste drie regels, of regel 2 of 3 is geen geldige UTF-8 of UTF-16)</translation>
     </message>
     <message>
         <source>the group on line 2 of the key file is shorter than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>de groep op regel 2 van het sleutelbestand is korter dan %1 tekens</translation>
     </message>
     <message>
         <source>the class passphrase on line 3 of the key file is shorter than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>de wachtwoordzin van de klas op regel 3 van het sleutelbestand is korter dan %1 tekens</translation>
     </message>
     <message>
         <source>line 3 of the key file is longer than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>regel 3 van het sleutelbestand is langer dan 64 KiB</translation>
     </message>
 </context>
 <context>
@@ -1120,220 +1124,220 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>%1: not asked</source>
         <extracomment>%1 is a fact of simple division (&quot;72 ÷ 9 = 8&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: niet gevraagd</translation>
     </message>
     <message>
         <source>%1: missed %2 of %3 times (%4)</source>
         <extracomment>%1 is a fact of simple division (&quot;72 ÷ 9 = 8&quot;), missed %2 of the %3 times it was asked; %4 is the share in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 van de %3 keer fout (%4)</translation>
     </message>
     <message>
         <source>– not asked</source>
         <extracomment>The colour bands of the grid&apos;s legend: how often the facts of a cell were missed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>– niet gevraagd</translation>
     </message>
     <message>
         <source>never missed</source>
-        <translation type="unfinished"></translation>
+        <translation>nooit fout</translation>
     </message>
     <message>
         <source>missed up to 10 %</source>
-        <translation type="unfinished"></translation>
+        <translation>tot 10% fout</translation>
     </message>
     <message>
         <source>11 to 25 %</source>
-        <translation type="unfinished"></translation>
+        <translation>11 tot en met 25%</translation>
     </message>
     <message>
         <source>26 to 50 %</source>
-        <translation type="unfinished"></translation>
+        <translation>26 tot en met 50%</translation>
     </message>
     <message>
         <source>over 50 %</source>
-        <translation type="unfinished"></translation>
+        <translation>meer dan 50%</translation>
     </message>
     <message>
         <source>quotient %1</source>
-        <translation type="unfinished"></translation>
+        <translation>uitkomst %1</translation>
     </message>
     <message>
         <source>divisor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>deler %1</translation>
     </message>
     <message>
         <source>Fact</source>
         <extracomment>The columns of the facts beyond the grid: the fact, how often it was missed and asked, and the share missed in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deelsom</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevraagd</translation>
     </message>
     <message>
         <source>Missed share</source>
-        <translation type="unfinished"></translation>
+        <translation>Deel fout</translation>
     </message>
     <message>
         <source>First wrong step</source>
         <extracomment>The columns of the steps of long division: the step a wrong answer first went wrong in, the problems that did, and their share of all answered wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eerste foute stap</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommen</translation>
     </message>
     <message>
         <source>Share of wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Deel van de fouten</translation>
     </message>
     <message>
         <source>%1 was the first wrong step in %2 of %3 problems answered wrong (%4)</source>
         <extracomment>%1 is a step of long division (&quot;quotient digit&quot;), %2 and %3 counts, %4 a share in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eerste foute stap in %2 van de %3 fout beantwoorde sommen (%4): %1</translation>
     </message>
     <message>
         <source>When</source>
         <extracomment>The columns of the problems behind a step: when the round arrived, the pupil, the problem, what the pupil typed, and the right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerling</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>Typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Getypt</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed antwoord</translation>
     </message>
     <message>
         <source>%1 r %2</source>
         <extracomment>A right answer with its remainder: %1 the quotient, %2 the remainder (&quot;8 r 3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 r %2</translation>
     </message>
     <message>
         <source>the rounds counted</source>
         <extracomment>What the period chosen counts, in &quot;Period of %1&quot;, &quot;First day of %1&quot; (accessible names).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de getelde rondes</translation>
     </message>
     <message>
         <source>Whose rounds are counted</source>
-        <translation type="unfinished"></translation>
+        <translation>Van wie de rondes worden geteld</translation>
     </message>
     <message>
         <source>The whole class</source>
         <extracomment>The first choice of whose rounds are counted, before the pupils&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De hele klas</translation>
     </message>
     <message>
         <source>&amp;Whose rounds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondes van &amp;wie:</translation>
     </message>
     <message>
         <source>Simple division facts missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fouten bij eenvoudige deelsommen</translation>
     </message>
     <message>
         <source>A row for each divisor from 1 to 12, a column for each quotient from 0 to 12; each cell says how often the fact was missed and how often it was asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Een rij voor elke deler van 1 tot en met 12, een kolom voor elke uitkomst van 0 tot en met 12; elke cel zegt hoe vaak de deelsom fout was en hoe vaak hij gevraagd werd</translation>
     </message>
     <message>
         <source>The fact in focus</source>
-        <translation type="unfinished"></translation>
+        <translation>De deelsom met de focus</translation>
     </message>
     <message>
         <source>Point at a cell, or move to it with the arrow keys, to see its fact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijs een cel aan, of ga ernaar met de pijltjestoetsen, om de deelsom te zien.</translation>
     </message>
     <message>
         <source>Cells: missed/asked. Colour: the share missed</source>
         <extracomment>The title of the grid&apos;s legend: each cell says &quot;missed/asked&quot; (&quot;3/12&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cellen: fout/gevraagd. Kleur: het deel fout</translation>
     </message>
     <message>
         <source>Facts beyond the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelsommen buiten het raster</translation>
     </message>
     <message>
         <source>Facts beyond the grid, most missed first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelsommen buiten het raster, vaakst fout eerst:</translation>
     </message>
     <message>
         <source>Simple division: facts missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenvoudig delen: fouten per deelsom</translation>
     </message>
     <message>
         <source>First wrong steps of long division</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste foute stappen van staartdelingen</translation>
     </message>
     <message>
         <source>Problems behind the chosen step</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommen bij de gekozen stap</translation>
     </message>
     <message>
         <source>Long division: where a wrong answer first went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Staartdelingen: waar een fout antwoord het eerst misging</translation>
     </message>
     <message>
         <source>the class</source>
         <extracomment>Whose rounds the headings count, as their %1: all pupils.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de klas</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds came as a score report alone, without the problems asked.</source>
         <extracomment>Follows the headings below, after a space: rounds known only from their short score report.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ronde kwam alleen als scoreverslag binnen, zonder de gestelde sommen.</numerusform>
+            <numerusform>%n rondes kwamen alleen als scoreverslag binnen, zonder de gestelde sommen.</numerusform>
         </translation>
     </message>
     <message>
         <source>No simple division for %1 in these days.</source>
         <extracomment>%1 is &quot;the class&quot; or a pupil.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geen eenvoudig delen voor %1 in deze periode.</translation>
     </message>
     <message numerus="yes">
         <source>%n simple problems for %1, %2 missed (%3).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n eenvoudige deelsom voor %1, %2 fout (%3).</numerusform>
+            <numerusform>%n eenvoudige deelsommen voor %1, %2 fout (%3).</numerusform>
         </translation>
     </message>
     <message>
         <source>No long division for %1 in these days.</source>
         <extracomment>%1 is &quot;the class&quot; or a pupil.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geen staartdelingen voor %1 in deze periode.</translation>
     </message>
     <message numerus="yes">
         <source>%n long division problems for %1, %2 answered wrong.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n staartdeling voor %1, %2 fout beantwoord.</numerusform>
+            <numerusform>%n staartdelingen voor %1, %2 fout beantwoord.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose a step to see the problems behind its count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een stap om de sommen achter het aantal te zien.</translation>
     </message>
     <message>
         <source>The %1 newest of the %2 problems first wrong at the %3:</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 nieuwste van de %2 sommen met de eerste fout bij de stap &quot;%3&quot;:</translation>
     </message>
     <message numerus="yes">
         <source>The %n problems first wrong at the %1:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n som met de eerste fout bij de stap &quot;%1&quot;:</numerusform>
+            <numerusform>%n sommen met de eerste fout bij de stap &quot;%1&quot;:</numerusform>
         </translation>
     </message>
 </context>
@@ -1342,144 +1346,144 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>When</source>
         <extracomment>The columns of a pupil&apos;s rounds: when the round arrived, its kind of problems, its score, the right answers in percent, the seconds per problem, the computer, and notes on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Soort</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed</translation>
     </message>
     <message>
         <source>Seconds per problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconden per som</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A round&apos;s score: %1 right of %2 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2</translation>
     </message>
     <message>
         <source>practice of missed problems</source>
         <extracomment>A note on a round that practised the problems the pupil missed before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fouten oefenen</translation>
     </message>
     <message>
         <source>ended early</source>
         <extracomment>A note on a round the pupil ended before its last problem.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eerder gestopt</translation>
     </message>
     <message>
         <source>score report only</source>
         <extracomment>A note on a round known only from its short score report, without its problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alleen scoreverslag</translation>
     </message>
     <message>
         <source>typed as &quot;%1&quot;</source>
         <extracomment>A note on a round whose name, %1, the teacher keeps as another pupil&apos;s spelling.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>getypt als &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the pupil&apos;s rounds</source>
         <extracomment>What the period chosen counts, in &quot;Period of %1&quot;, &quot;First day of %1&quot; (accessible names).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de rondes van de leerling</translation>
     </message>
     <message>
         <source>The pupil&apos;s rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>De rondes van de leerling</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerling</translation>
     </message>
     <message>
         <source>P&amp;upil:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerlin&amp;g:</translation>
     </message>
     <message>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam &amp;wijzigen…</translation>
     </message>
     <message>
         <source>Rename the pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van de leerling wijzigen</translation>
     </message>
     <message>
         <source>&amp;Merge into…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;menvoegen met…</translation>
     </message>
     <message>
         <source>Merge the pupil into another</source>
-        <translation type="unfinished"></translation>
+        <translation>De leerling samenvoegen met een andere</translation>
     </message>
     <message>
         <source>&amp;Spellings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schr&amp;ijfwijzen…</translation>
     </message>
     <message>
         <source>Keep one spelling of the name apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén schrijfwijze van de naam apart houden</translation>
     </message>
     <message>
         <source>Summary of the pupil&apos;s rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting van de rondes van de leerling</translation>
     </message>
     <message>
         <source>Chart of the pupil&apos;s rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek van de rondes van de leerling</translation>
     </message>
     <message>
         <source>Right answers in percent for each round, by kind, and seconds per problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Goede antwoorden in procenten per ronde, per soort, en seconden per som</translation>
     </message>
     <message>
         <source>Day</source>
         <extracomment>The chart&apos;s axes: the days along the bottom, right answers in percent on the left, seconds per problem on the right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dag</translation>
     </message>
     <message>
         <source>Right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Goede antwoorden</translation>
     </message>
     <message>
         <source>%.0f s</source>
         <extracomment>The labels of the chart&apos;s seconds axis: keep &quot;%.0f&quot; as it is; &quot;s&quot; for seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%.0f s</translation>
     </message>
     <message>
         <source>Right, %1 (%)</source>
         <extracomment>A line of the chart&apos;s legend: the right answers in percent of the rounds of a kind (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Goed, %1 (%)</translation>
     </message>
     <message>
         <source>No pupil has played a round yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen leerling heeft een ronde gemaakt.</translation>
     </message>
     <message>
         <source>%1: no rounds from %2 to %3.</source>
         <extracomment>%1 is the pupil, %2 and %3 the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: geen rondes van %2 tot en met %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n rounds from %2 to %3, %4 of the answers right.</source>
         <extracomment>%1 is the pupil, %n the rounds, %2 and %3 the first and last day, %4 the right answers in percent (&quot;Ann: 3 rounds from 2026-04-08 to 2026-05-05, 75 % of the answers right.&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n ronde van %2 tot en met %3, %4 van de antwoorden goed.</numerusform>
+            <numerusform>%1: %n rondes van %2 tot en met %3, %4 van de antwoorden goed.</numerusform>
         </translation>
     </message>
 </context>
@@ -1488,54 +1492,54 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>Last 7 days</source>
         <extracomment>The periods a view counts; the last is the dates chosen by hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laatste 7 dagen</translation>
     </message>
     <message>
         <source>Last 4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste 4 weken</translation>
     </message>
     <message>
         <source>Last 3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste 3 maanden</translation>
     </message>
     <message>
         <source>This school year</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit schooljaar</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <source>Chosen dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen data</translation>
     </message>
     <message>
         <source>Period of %1</source>
         <extracomment>An accessible name: %1 says what the period counts (&quot;the summary&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Periode van %1</translation>
     </message>
     <message>
         <source>First day of %1</source>
         <extracomment>Accessible names: %1 says what the dates count (&quot;the summary&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eerste dag van %1</translation>
     </message>
     <message>
         <source>Last day of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste dag van %1</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Periode:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
         <extracomment>The first and last day a view counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;an:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tot:</translation>
     </message>
 </context>
 <context>
@@ -1832,81 +1836,81 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>Pupil</source>
         <extracomment>The columns of the class summary: the pupil, the rounds, then the right answers of each kind of problems and of all of them together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leerling</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondes</translation>
     </message>
     <message>
         <source>Simple division</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenvoudig delen</translation>
     </message>
     <message>
         <source>Long division</source>
-        <translation type="unfinished"></translation>
+        <translation>Staartdelingen</translation>
     </message>
     <message>
         <source>With remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>Met rest</translation>
     </message>
     <message>
         <source>All kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle soorten</translation>
     </message>
     <message>
         <source>%1 right (%2)</source>
         <extracomment>A cell of the class summary: %1 the right answers in percent, %2 the rounds they come from (&quot;75 % right (4)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 goed (%2)</translation>
     </message>
     <message>
         <source>the summary</source>
         <extracomment>What the period chosen counts, in &quot;Period of %1&quot;, &quot;First day of %1&quot; (accessible names).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de samenvatting</translation>
     </message>
     <message>
         <source>Pupils in the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerlingen in de samenvatting</translation>
     </message>
     <message>
         <source>Layout of the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeling van de samenvatting</translation>
     </message>
     <message>
         <source>One table for the class</source>
         <extracomment>The layouts of the printed summary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eén tabel voor de klas</translation>
     </message>
     <message>
         <source>One page for each pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén pagina per leerling</translation>
     </message>
     <message>
         <source>&amp;Layout:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indeling:</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Af&amp;drukken…</translation>
     </message>
     <message>
         <source>Print the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>De samenvatting afdrukken</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als PD&amp;F…</translation>
     </message>
     <message>
         <source>Save the summary as a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>De samenvatting opslaan als PDF-bestand</translation>
     </message>
     <message numerus="yes">
         <source>%n pupils played from %1 to %2.</source>
         <extracomment>%n pupils played; %1 and %2 are the first and last day.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n leerling heeft geoefend van %1 tot en met %2.</numerusform>
+            <numerusform>%n leerlingen hebben geoefend van %1 tot en met %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -1914,70 +1918,70 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <name>TalliboxBoard</name>
     <message>
         <source>there is no key file at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen sleutelbestand op %1.</translation>
     </message>
     <message>
         <source>%1 is not a key file that Zorvadi reports with: %2.</source>
         <extracomment>%1 is the key file, %2 why it cannot be used (&quot;the key file cannot be read&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen sleutelbestand waarmee Zorvadi verslagen kan sturen: %2.</translation>
     </message>
     <message>
         <source>Tallibox Class Board</source>
         <extracomment>The program&apos;s name, as the desktop shows it beside its windows&apos; titles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tallibox-klasoverzicht</translation>
     </message>
     <message>
         <source>The teacher&apos;s class board: shows who has finished today, each pupil over the weeks, and what the class should practise. It listens for Zorvadi&apos;s rounds like tallibox (same key file, same store) while it is open, and never sends anything. The key file chosen at the first start and the store (the setting &quot;store&quot;: a SQLite file or a postgresql:// URL) are remembered in ~/.config/Zorvadi/tallibox-board.conf.</source>
         <extracomment>tallibox-board --help, after &quot;Usage: tallibox-board [options]&quot;. Keep &quot;store&quot;, the URL&apos;s beginning and the file&apos;s path as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het klasoverzicht van de leerkracht: toont wie vandaag klaar is, hoe elke leerling het doet over de weken, en wat de klas moet oefenen. Zolang het open is, luistert het net als tallibox naar de rondes van Zorvadi (hetzelfde sleutelbestand, dezelfde opslag), en het verstuurt nooit iets. Het sleutelbestand dat bij de eerste start gekozen is en de opslag (de instelling &quot;store&quot;: een SQLite-bestand of een postgresql://-URL) worden onthouden in ~/.config/Zorvadi/tallibox-board.conf.</translation>
     </message>
     <message>
         <source>Read the group (line 2) and the class passphrase (line 3) from this key file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lees de groep (regel 2) en de wachtwoordzin van de klas (regel 3) uit dit sleutelbestand.</translation>
     </message>
     <message>
         <source>path</source>
         <extracomment>The value of --key-file in --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pad</translation>
     </message>
     <message>
         <source>The store: a SQLite file or a postgresql:// URL (default: tallibox&apos;s file in the data folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>De opslag: een SQLite-bestand of een postgresql://-URL (standaard: het bestand van tallibox in de gegevensmap).</translation>
     </message>
     <message>
         <source>location</source>
         <extracomment>The value of --db in --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>locatie</translation>
     </message>
     <message>
         <source>Listen on this port (default %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Luister op deze poort (standaard %1).</translation>
     </message>
     <message>
         <source>number</source>
         <extracomment>The value of --port in --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nummer</translation>
     </message>
     <message>
         <source>unexpected argument (see tallibox-board --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>onverwacht argument (zie tallibox-board --help)</translation>
     </message>
     <message>
         <source>the port must be a number from 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>de poort moet een getal van 1 tot en met 65535 zijn</translation>
     </message>
     <message>
         <source>Choose the Class&apos;s Key File (TalliboxKeyFile)</source>
         <extracomment>The title of the file dialog at the first start; keep &quot;TalliboxKeyFile&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sleutelbestand van de klas kiezen (TalliboxKeyFile)</translation>
     </message>
     <message>
         <source>no key file chosen: the board needs the class&apos;s key file to know its group.</source>
-        <translation type="unfinished"></translation>
+        <translation>geen sleutelbestand gekozen: het klasoverzicht heeft het sleutelbestand van de klas nodig om de groep te kennen.</translation>
     </message>
     <message>
         <source>not listening: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>luistert niet: %1</translation>
     </message>
 </context>
 <context>
@@ -1985,80 +1989,80 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>Pupil</source>
         <extracomment>The columns of Today: the pupil&apos;s name, the computer played on, today&apos;s rounds, the kind of problems and the score of the last round, the time it arrived, and today against before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leerling</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondes</translation>
     </message>
     <message>
         <source>Last kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste soort</translation>
     </message>
     <message>
         <source>Last score</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste score</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Trend</translation>
     </message>
     <message>
         <source>no rounds in the four weeks before today</source>
-        <translation type="unfinished"></translation>
+        <translation>geen rondes in de vier weken voor vandaag</translation>
     </message>
     <message>
         <source>about the same as the four weeks before (%1%2 points)</source>
         <extracomment>The trend said: today&apos;s right answers against the four weeks before, within 5 points; %1 is the sign (&quot;+&quot; or &quot;−&quot;) and %2 the points, written together (&quot;+3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ongeveer gelijk aan de vier weken ervoor (%1%2 punten)</translation>
     </message>
     <message>
         <source>up %1 points on the four weeks before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 punten hoger dan de vier weken ervoor</translation>
     </message>
     <message>
         <source>down %1 points on the four weeks before</source>
         <extracomment>The trend said: today&apos;s right answers are %1 percentage points worse.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 punten lager dan de vier weken ervoor</translation>
     </message>
     <message>
         <source>%1, practice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, fouten oefenen</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>
         <extracomment>The last round&apos;s score: %1 right of %2 problems, %3 in percent (&quot;8 of 10 (80 %)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 (%3)</translation>
     </message>
     <message>
         <source>new</source>
         <extracomment>The trend of a pupil without rounds in the four weeks before today.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nieuw</translation>
     </message>
     <message>
         <source>Pupils seen today</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerlingen van vandaag</translation>
     </message>
     <message>
         <source>One row for each pupil: computer, rounds today, the last round and the trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén rij per leerling: computer, rondes vandaag, de laatste ronde en de trend</translation>
     </message>
     <message>
         <source>No rounds yet today. A pupil&apos;s row appears here as soon as a round arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag nog geen rondes. De rij van een leerling verschijnt hier zodra er een ronde binnenkomt.</translation>
     </message>
     <message>
         <source>%1 finished a round of %2: %3 of %4</source>
         <extracomment>Said when a round arrives: %1 is the pupil, %2 the kind of problems (&quot;long division&quot;), %3 right of %4 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft een ronde %2 afgemaakt: %3 van %4</translation>
     </message>
 </context>
 <context>
@@ -2482,11 +2486,11 @@ gebruik, poort of groep niet beschikbaar), 2 als de opdrachtregel fout is.</tran
     </message>
     <message>
         <source>Kestro Tallibox compatibility is active (private, detailed reports).</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenwerking met Kestro Tallibox staat aan (privé, uitgebreide verslagen).</translation>
     </message>
     <message>
         <source>Kestro Tallibox reporting is off: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verslagen aan Kestro Tallibox staan uit: %1.</translation>
     </message>
 </context>
 <context>
