@@ -14,7 +14,7 @@
     <message>
         <source>Tallibox Class Board</source>
         <extracomment>The title of the board&apos;s messages: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de classe Tallibox</translation>
     </message>
 </context>
 <context>
@@ -22,59 +22,59 @@
     <message numerus="yes">
         <source>… (%n characters in all)</source>
         <extracomment>After a tooltip&apos;s text cut at 4096 characters: how long the whole text is.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… (%n caractère en tout)</numerusform>
+            <numerusform>… (%n caractères en tout)</numerusform>
         </translation>
     </message>
     <message>
         <source>simple division</source>
         <extracomment>The kind of problems a round asked, in a table cell or a sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>division simple</translation>
     </message>
     <message>
         <source>long division</source>
-        <translation type="unfinished"></translation>
+        <translation>division posée</translation>
     </message>
     <message>
         <source>long division with remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>division posée avec reste</translation>
     </message>
     <message>
         <source>unknown</source>
         <extracomment>The kind of problems of a round whose report named none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>type inconnu</translation>
     </message>
     <message>
         <source>quotient digit</source>
         <extracomment>The steps of long division a wrong answer first went wrong in; they follow &quot;at the&quot; in &quot;The 3 problems first wrong at the quotient digit:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>chiffre du quotient</translation>
     </message>
     <message>
         <source>product</source>
-        <translation type="unfinished"></translation>
+        <translation>produit</translation>
     </message>
     <message>
         <source>difference</source>
-        <translation type="unfinished"></translation>
+        <translation>différence</translation>
     </message>
     <message>
         <source>remainder</source>
-        <translation type="unfinished"></translation>
+        <translation>reste</translation>
     </message>
     <message>
         <source>answer</source>
-        <translation type="unfinished"></translation>
+        <translation>réponse</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>A share in percent, %1 a whole number (&quot;83 %&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>Seconds per problem, %1 with one decimal (&quot;4.2 s&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -82,125 +82,125 @@
     <message>
         <source>Tallibox Class Board: %1</source>
         <extracomment>The window&apos;s title; %1 is the class&apos;s group, from its key file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de classe Tallibox : %1</translation>
     </message>
     <message>
         <source>Views of the class</source>
-        <translation type="unfinished"></translation>
+        <translation>Vues de la classe</translation>
     </message>
     <message>
         <source>&amp;Today</source>
         <extracomment>A tab: the pupils seen today.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Au&amp;jourd&apos;hui</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>&amp;Pupil</source>
         <extracomment>Tabs: one pupil over time; what the class should practise; the class summary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Par élève</translation>
     </message>
     <message>
         <source>What to pr&amp;actise</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;travailler</translation>
     </message>
     <message>
         <source>&amp;Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Synthèse</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>What to practise</source>
-        <translation type="unfinished"></translation>
+        <translation>À travailler</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthèse</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Export View as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter la vue en CSV…</translation>
     </message>
     <message>
         <source>&amp;Print Class Summary…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer la synthèse de la classe…</translation>
     </message>
     <message>
         <source>Save Class Summary as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la synthèse en P&amp;DF…</translation>
     </message>
     <message>
         <source>Choose &amp;Key File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier de &amp;clé…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Today</source>
         <comment>menu</comment>
         <extracomment>The View menu&apos;s entries, one for each tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Au&amp;jourd&apos;hui</translation>
     </message>
     <message>
         <source>&amp;Pupil</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Par élève</translation>
     </message>
     <message>
         <source>What to Pr&amp;actise</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;travailler</translation>
     </message>
     <message>
         <source>&amp;Summary</source>
         <comment>menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Synthèse</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualiser</translation>
     </message>
     <message>
         <source>P&amp;upil</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;lève</translation>
     </message>
     <message>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer…</translation>
     </message>
     <message>
         <source>&amp;Merge Into…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fusionner avec…</translation>
     </message>
     <message>
         <source>&amp;Keep a Spelling Apart…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Séparer une variante du nom…</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>&amp;About Tallibox Class Board</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos du Tableau de classe Tallibox</translation>
     </message>
     <message>
         <source>Tallibox Class Board %1
@@ -209,165 +209,169 @@ Shows the rounds Zorvadi&apos;s pupils play: who has finished today, each pupil 
 
 %3</source>
         <extracomment>The About box: %1 is the version, %2 the store (a file or a database), %3 the copyright.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de classe Tallibox %1
+
+Affiche les séries faites par les élèves avec Zorvadi : qui a terminé aujourd&apos;hui, chaque élève au fil des semaines, et les faits de division et les étapes que la classe devrait travailler. Il écoute sur le réseau local comme tallibox et conserve chaque série dans la base %2. Il n&apos;envoie jamais rien.
+
+%3</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot; at %2</source>
         <extracomment>%1 is the class&apos;s group, %2 the multicast address it is heard at.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Groupe « %1 », adresse %2</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe « %1 »</translation>
     </message>
     <message>
         <source>listening</source>
         <extracomment>In the status line: the board hears the pupils&apos; rounds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à l&apos;écoute</translation>
     </message>
     <message>
         <source>reading only (%1); looking for new rounds every %2 s</source>
         <extracomment>In the status line: %1 says why (another collector keeps the store), %2 is seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lecture seule (%1) ; recherche de nouvelles séries toutes les %2 s</translation>
     </message>
     <message>
         <source>not listening: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas à l&apos;écoute : %1</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds today</source>
         <extracomment>In the status line: the rounds that arrived today.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n série aujourd&apos;hui</numerusform>
+            <numerusform>%n séries aujourd&apos;hui</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n messages refused</source>
         <extracomment>In the status line: datagrams refused (forged, or not readable) since the board started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n message refusé</numerusform>
+            <numerusform>%n messages refusés</numerusform>
         </translation>
     </message>
     <message>
         <source>last: %1</source>
         <extracomment>In the status line: %1 says the round that arrived last (&quot;Ann finished a round of ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dernière : %1</translation>
     </message>
     <message>
         <source>problem: %1</source>
         <extracomment>In the status line: %1 is why the store could not be read or written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>problème : %1</translation>
     </message>
     <message>
         <source>Today, %1</source>
         <extracomment>The title row of an exported CSV file; %1 is the day (2026-05-05).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui, %1</translation>
     </message>
     <message>
         <source>Rounds of %1, %2 to %3</source>
         <extracomment>The title row of an exported CSV file: %1 is the pupil, %2 and %3 the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Séries de %1, du %2 au %3</translation>
     </message>
     <message>
         <source>the class</source>
         <extracomment>Whose rounds an exported table counts, as %1 of the titles below: all pupils.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la classe</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>The days an exported table counts, as %2 of the titles below: the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>du %1 au %2</translation>
     </message>
     <message>
         <source>Simple division facts missed/asked by %1, %2 (rows: divisor, columns: quotient)</source>
         <extracomment>The title rows of an exported CSV file: %1 is &quot;the class&quot; or a pupil, %2 the days.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faits de division simple ratés/posés pour %1, %2 (lignes : diviseur, colonnes : quotient)</translation>
     </message>
     <message>
         <source>Facts beyond the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Faits hors de la grille</translation>
     </message>
     <message>
         <source>Long division: first wrong step, %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Division posée : première étape fausse, %1, %2</translation>
     </message>
     <message>
         <source>Problems behind the chosen step</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs de l&apos;étape choisie</translation>
     </message>
     <message>
         <source>Class summary, %1 to %2</source>
         <extracomment>The title row of an exported CSV file: %1 and %2 are the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Synthèse de la classe, du %1 au %2</translation>
     </message>
     <message>
         <source>Export View as CSV</source>
         <extracomment>The file dialog&apos;s filter; keep &quot;(*.csv)&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la vue en CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Save Class Summary as PDF</source>
         <extracomment>The file dialog&apos;s filter; keep &quot;(*.pdf)&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la synthèse en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Choose a pupil first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord un élève.</translation>
     </message>
     <message>
         <source>Rename Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l&apos;élève</translation>
     </message>
     <message>
         <source>New name for &quot;%1&quot;:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom pour « %1 » :</translation>
     </message>
     <message>
         <source>Choose a pupil first; there must be another to merge into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord un élève ; il doit en exister un autre avec lequel le fusionner.</translation>
     </message>
     <message>
         <source>Merge Pupil</source>
         <extracomment>%1 is the pupil chosen; the pupil to merge into is chosen from a list below this text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner l&apos;élève</translation>
     </message>
     <message>
         <source>Merge &quot;%1&quot; into (every round of both is then one pupil&apos;s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner « %1 » avec (toutes les séries des deux appartiendront alors à un seul élève) :</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no other spelling.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;a pas d&apos;autre variante.</translation>
     </message>
     <message>
         <source>Keep a Spelling Apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparer une variante</translation>
     </message>
     <message>
         <source>Which spelling of &quot;%1&quot; is a pupil of its own again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle variante de « %1 » redevient un élève distinct ?</translation>
     </message>
     <message>
         <source>Choose the Class&apos;s Key File</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier de clé de la classe</translation>
     </message>
     <message>
         <source>%1 is not a key file: its second line must be a group name of at least 5 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier de clé : sa deuxième ligne doit être un nom de groupe d&apos;au moins 5 caractères.</translation>
     </message>
     <message>
         <source>From its next start the board listens in the group &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir de son prochain démarrage, le tableau écoute dans le groupe « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -382,21 +386,21 @@ Shows the rounds Zorvadi&apos;s pupils play: who has finished today, each pupil 
     <message>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is the store (a file or a database), %2 the database&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>names are kept by the board that stores the rounds (%1).</source>
         <extracomment>%1 says why this board does not store the rounds (&quot;another tallibox is storing into ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les noms sont gérés par le tableau qui enregistre les séries (%1).</translation>
     </message>
     <message>
         <source>a pupil&apos;s name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom d&apos;un élève ne peut pas être vide.</translation>
     </message>
     <message>
         <source>cannot keep the name in %1: %2</source>
         <extracomment>%1 is the store (a file or a database), %2 the database&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de conserver le nom dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -404,120 +408,120 @@ Shows the rounds Zorvadi&apos;s pupils play: who has finished today, each pupil 
     <message>
         <source>%1 ÷ %2 = %3: missed %4 of %5</source>
         <extracomment>A fact of simple division (%1 ÷ %2 = %3), missed %4 of the %5 times it was asked. The class table shows what comes before the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ÷ %2 = %3 : raté %4 fois sur %5</translation>
     </message>
     <message>
         <source>Group %1, %2 to %3</source>
         <extracomment>Under a printed page&apos;s title: %1 is the class&apos;s group, %2 and %3 the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Groupe %1, du %2 au %3</translation>
     </message>
     <message>
         <source>Class summary</source>
         <extracomment>The title of the printed class summary.
 ----------
 The PDF file&apos;s title and the program that made it, in its properties.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Synthèse de la classe</translation>
     </message>
     <message>
         <source>Pupil</source>
         <extracomment>The columns of the printed class table, narrow: the pupil, the rounds, the right answers of simple division, long division and long division with remainders, seconds per problem, and the fact missed most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries</translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Posée</translation>
     </message>
     <message>
         <source>Remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec reste</translation>
     </message>
     <message>
         <source>s/problem</source>
-        <translation type="unfinished"></translation>
+        <translation>s/calcul</translation>
     </message>
     <message>
         <source>Missed most</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus raté</translation>
     </message>
     <message>
         <source>No rounds in these days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune série sur cette période.</translation>
     </message>
     <message>
         <source>Simple, Long, Remainders: right answers in percent (rounds).</source>
         <extracomment>The note under the printed class table; the three names are its column names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Simple, Posée, Avec reste : réponses justes en pourcentage (séries).</translation>
     </message>
     <message>
         <source>Kind</source>
         <extracomment>The columns of a pupil&apos;s printed page: the kind of problems, its rounds, the right answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Justes</translation>
     </message>
     <message>
         <source>Seconds per problem: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes par calcul : %1</translation>
     </message>
     <message>
         <source>Simple division facts missed most</source>
-        <translation type="unfinished"></translation>
+        <translation>Faits de division simple les plus ratés</translation>
     </message>
     <message>
         <source>None missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fait raté.</translation>
     </message>
     <message>
         <source>Long division: first wrong step</source>
-        <translation type="unfinished"></translation>
+        <translation>Division posée : première étape fausse</translation>
     </message>
     <message>
         <source>No long division answered wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune division posée fausse.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n problems</source>
         <extracomment>A step of long division (%1, &quot;quotient digit&quot;) and the %n problems first wrong at it.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : %n calcul</numerusform>
+            <numerusform>%1 : %n calculs</numerusform>
         </translation>
     </message>
     <message>
         <source>The last rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dernières séries</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A round&apos;s score: %1 right of %2 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>Class summary: no rounds in these days</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthèse de la classe : aucune série sur cette période</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be written (from the system).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>Tallibox Class Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de classe Tallibox</translation>
     </message>
     <message>
         <source>cannot write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire %1.</translation>
     </message>
 </context>
 <context>
@@ -540,7 +544,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be written (from the system).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -710,31 +714,31 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <name>KeyFile</name>
     <message>
         <source>there is no key file</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a pas de fichier de clé</translation>
     </message>
     <message>
         <source>the key file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de clé ne peut pas être lu</translation>
     </message>
     <message>
         <source>the key file has no second line, or a line longer than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de clé n&apos;a pas de deuxième ligne, ou a une ligne de plus de 64 Kio</translation>
     </message>
     <message>
         <source>the key file is not a text file (it has NUL bytes in its first three lines, or its line 2 or 3 is not valid UTF-8 or UTF-16)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de clé n&apos;est pas un fichier texte (il contient des octets NUL dans ses trois premières lignes, ou sa ligne 2 ou 3 n&apos;est pas en UTF-8 ou UTF-16 valide)</translation>
     </message>
     <message>
         <source>the group on line 2 of the key file is shorter than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>le groupe à la ligne 2 du fichier de clé compte moins de %1 caractères</translation>
     </message>
     <message>
         <source>the class passphrase on line 3 of the key file is shorter than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>la phrase secrète de la classe à la ligne 3 du fichier de clé compte moins de %1 caractères</translation>
     </message>
     <message>
         <source>line 3 of the key file is longer than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne 3 du fichier de clé dépasse 64 Kio</translation>
     </message>
 </context>
 <context>
@@ -1120,220 +1124,220 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>%1: not asked</source>
         <extracomment>%1 is a fact of simple division (&quot;72 ÷ 9 = 8&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : jamais posé</translation>
     </message>
     <message>
         <source>%1: missed %2 of %3 times (%4)</source>
         <extracomment>%1 is a fact of simple division (&quot;72 ÷ 9 = 8&quot;), missed %2 of the %3 times it was asked; %4 is the share in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : raté %2 fois sur %3 (%4)</translation>
     </message>
     <message>
         <source>– not asked</source>
         <extracomment>The colour bands of the grid&apos;s legend: how often the facts of a cell were missed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>– jamais posé</translation>
     </message>
     <message>
         <source>never missed</source>
-        <translation type="unfinished"></translation>
+        <translation>jamais raté</translation>
     </message>
     <message>
         <source>missed up to 10 %</source>
-        <translation type="unfinished"></translation>
+        <translation>raté jusqu&apos;à 10 %</translation>
     </message>
     <message>
         <source>11 to 25 %</source>
-        <translation type="unfinished"></translation>
+        <translation>11 à 25 %</translation>
     </message>
     <message>
         <source>26 to 50 %</source>
-        <translation type="unfinished"></translation>
+        <translation>26 à 50 %</translation>
     </message>
     <message>
         <source>over 50 %</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de 50 %</translation>
     </message>
     <message>
         <source>quotient %1</source>
-        <translation type="unfinished"></translation>
+        <translation>quotient %1</translation>
     </message>
     <message>
         <source>divisor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>diviseur %1</translation>
     </message>
     <message>
         <source>Fact</source>
         <extracomment>The columns of the facts beyond the grid: the fact, how often it was missed and asked, and the share missed in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fait</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratés</translation>
     </message>
     <message>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Posés</translation>
     </message>
     <message>
         <source>Missed share</source>
-        <translation type="unfinished"></translation>
+        <translation>Part ratée</translation>
     </message>
     <message>
         <source>First wrong step</source>
         <extracomment>The columns of the steps of long division: the step a wrong answer first went wrong in, the problems that did, and their share of all answered wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Première étape fausse</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs</translation>
     </message>
     <message>
         <source>Share of wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Part des erreurs</translation>
     </message>
     <message>
         <source>%1 was the first wrong step in %2 of %3 problems answered wrong (%4)</source>
         <extracomment>%1 is a step of long division (&quot;quotient digit&quot;), %2 and %3 counts, %4 a share in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : première étape fausse dans %2 des %3 calculs faux (%4)</translation>
     </message>
     <message>
         <source>When</source>
         <extracomment>The columns of the problems behind a step: when the round arrived, the pupil, the problem, what the pupil typed, and the right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quand</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul</translation>
     </message>
     <message>
         <source>Typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisi</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>%1 r %2</source>
         <extracomment>A right answer with its remainder: %1 the quotient, %2 the remainder (&quot;8 r 3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 reste %2</translation>
     </message>
     <message>
         <source>the rounds counted</source>
         <extracomment>What the period chosen counts, in &quot;Period of %1&quot;, &quot;First day of %1&quot; (accessible names).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les séries comptées</translation>
     </message>
     <message>
         <source>Whose rounds are counted</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves dont les séries sont comptées</translation>
     </message>
     <message>
         <source>The whole class</source>
         <extracomment>The first choice of whose rounds are counted, before the pupils&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toute la classe</translation>
     </message>
     <message>
         <source>&amp;Whose rounds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sé&amp;ries de :</translation>
     </message>
     <message>
         <source>Simple division facts missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Faits de division simple ratés</translation>
     </message>
     <message>
         <source>A row for each divisor from 1 to 12, a column for each quotient from 0 to 12; each cell says how often the fact was missed and how often it was asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne par diviseur de 1 à 12, une colonne par quotient de 0 à 12 ; chaque case indique combien de fois le fait a été raté et combien de fois il a été posé</translation>
     </message>
     <message>
         <source>The fact in focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fait sélectionné</translation>
     </message>
     <message>
         <source>Point at a cell, or move to it with the arrow keys, to see its fact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Survolez une case, ou atteignez-la avec les touches fléchées, pour voir son fait.</translation>
     </message>
     <message>
         <source>Cells: missed/asked. Colour: the share missed</source>
         <extracomment>The title of the grid&apos;s legend: each cell says &quot;missed/asked&quot; (&quot;3/12&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cases : ratés/posés. Couleur : la part ratée</translation>
     </message>
     <message>
         <source>Facts beyond the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Faits hors de la grille</translation>
     </message>
     <message>
         <source>Facts beyond the grid, most missed first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faits hors de la grille, les plus ratés d&apos;abord :</translation>
     </message>
     <message>
         <source>Simple division: facts missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Division simple : faits ratés</translation>
     </message>
     <message>
         <source>First wrong steps of long division</source>
-        <translation type="unfinished"></translation>
+        <translation>Premières étapes fausses de la division posée</translation>
     </message>
     <message>
         <source>Problems behind the chosen step</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs de l&apos;étape choisie</translation>
     </message>
     <message>
         <source>Long division: where a wrong answer first went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Division posée : où commence l&apos;erreur d&apos;une réponse fausse</translation>
     </message>
     <message>
         <source>the class</source>
         <extracomment>Whose rounds the headings count, as their %1: all pupils.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la classe</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds came as a score report alone, without the problems asked.</source>
         <extracomment>Follows the headings below, after a space: rounds known only from their short score report.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n série n&apos;est arrivée que comme rapport de score, sans les calculs posés.</numerusform>
+            <numerusform>%n séries ne sont arrivées que comme rapport de score, sans les calculs posés.</numerusform>
         </translation>
     </message>
     <message>
         <source>No simple division for %1 in these days.</source>
         <extracomment>%1 is &quot;the class&quot; or a pupil.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune division simple pour %1 sur cette période.</translation>
     </message>
     <message numerus="yes">
         <source>%n simple problems for %1, %2 missed (%3).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n calcul simple pour %1, ratés : %2 (%3).</numerusform>
+            <numerusform>%n calculs simples pour %1, ratés : %2 (%3).</numerusform>
         </translation>
     </message>
     <message>
         <source>No long division for %1 in these days.</source>
         <extracomment>%1 is &quot;the class&quot; or a pupil.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune division posée pour %1 sur cette période.</translation>
     </message>
     <message numerus="yes">
         <source>%n long division problems for %1, %2 answered wrong.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n calcul de division posée pour %1, faux : %2.</numerusform>
+            <numerusform>%n calculs de division posée pour %1, faux : %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose a step to see the problems behind its count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une étape pour voir les calculs qui forment son total.</translation>
     </message>
     <message>
         <source>The %1 newest of the %2 problems first wrong at the %3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 plus récents des %2 calculs dont la première erreur est à l&apos;étape « %3 » :</translation>
     </message>
     <message numerus="yes">
         <source>The %n problems first wrong at the %1:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n calcul dont la première erreur est à l&apos;étape « %1 » :</numerusform>
+            <numerusform>%n calculs dont la première erreur est à l&apos;étape « %1 » :</numerusform>
         </translation>
     </message>
 </context>
@@ -1342,144 +1346,144 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>When</source>
         <extracomment>The columns of a pupil&apos;s rounds: when the round arrived, its kind of problems, its score, the right answers in percent, the seconds per problem, the computer, and notes on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quand</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Justes</translation>
     </message>
     <message>
         <source>Seconds per problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes par calcul</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A round&apos;s score: %1 right of %2 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>practice of missed problems</source>
         <extracomment>A note on a round that practised the problems the pupil missed before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>révision des calculs ratés</translation>
     </message>
     <message>
         <source>ended early</source>
         <extracomment>A note on a round the pupil ended before its last problem.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>arrêtée avant la fin</translation>
     </message>
     <message>
         <source>score report only</source>
         <extracomment>A note on a round known only from its short score report, without its problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rapport de score seul</translation>
     </message>
     <message>
         <source>typed as &quot;%1&quot;</source>
         <extracomment>A note on a round whose name, %1, the teacher keeps as another pupil&apos;s spelling.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>saisi « %1 »</translation>
     </message>
     <message>
         <source>the pupil&apos;s rounds</source>
         <extracomment>What the period chosen counts, in &quot;Period of %1&quot;, &quot;First day of %1&quot; (accessible names).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les séries de l&apos;élève</translation>
     </message>
     <message>
         <source>The pupil&apos;s rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Les séries de l&apos;élève</translation>
     </message>
     <message>
         <source>Pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>P&amp;upil:</source>
-        <translation type="unfinished"></translation>
+        <translation>Élè&amp;ve :</translation>
     </message>
     <message>
         <source>&amp;Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer…</translation>
     </message>
     <message>
         <source>Rename the pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l&apos;élève</translation>
     </message>
     <message>
         <source>&amp;Merge into…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fus&amp;ionner avec…</translation>
     </message>
     <message>
         <source>Merge the pupil into another</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner l&apos;élève avec un autre</translation>
     </message>
     <message>
         <source>&amp;Spellings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Varia&amp;ntes…</translation>
     </message>
     <message>
         <source>Keep one spelling of the name apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparer une variante du nom</translation>
     </message>
     <message>
         <source>Summary of the pupil&apos;s rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé des séries de l&apos;élève</translation>
     </message>
     <message>
         <source>Chart of the pupil&apos;s rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique des séries de l&apos;élève</translation>
     </message>
     <message>
         <source>Right answers in percent for each round, by kind, and seconds per problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses justes en pourcentage pour chaque série, par type, et secondes par calcul</translation>
     </message>
     <message>
         <source>Day</source>
         <extracomment>The chart&apos;s axes: the days along the bottom, right answers in percent on the left, seconds per problem on the right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses justes</translation>
     </message>
     <message>
         <source>%.0f s</source>
         <extracomment>The labels of the chart&apos;s seconds axis: keep &quot;%.0f&quot; as it is; &quot;s&quot; for seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%.0f s</translation>
     </message>
     <message>
         <source>Right, %1 (%)</source>
         <extracomment>A line of the chart&apos;s legend: the right answers in percent of the rounds of a kind (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Justes, %1 (%)</translation>
     </message>
     <message>
         <source>No pupil has played a round yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élève n&apos;a encore fait de série.</translation>
     </message>
     <message>
         <source>%1: no rounds from %2 to %3.</source>
         <extracomment>%1 is the pupil, %2 and %3 the first and last day.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucune série du %2 au %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n rounds from %2 to %3, %4 of the answers right.</source>
         <extracomment>%1 is the pupil, %n the rounds, %2 and %3 the first and last day, %4 the right answers in percent (&quot;Ann: 3 rounds from 2026-04-08 to 2026-05-05, 75 % of the answers right.&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : %n série du %2 au %3, %4 de réponses justes.</numerusform>
+            <numerusform>%1 : %n séries du %2 au %3, %4 de réponses justes.</numerusform>
         </translation>
     </message>
 </context>
@@ -1488,54 +1492,54 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>Last 7 days</source>
         <extracomment>The periods a view counts; the last is the dates chosen by hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <source>Last 4 weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>4 dernières semaines</translation>
     </message>
     <message>
         <source>Last 3 months</source>
-        <translation type="unfinished"></translation>
+        <translation>3 derniers mois</translation>
     </message>
     <message>
         <source>This school year</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette année scolaire</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Chosen dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates choisies</translation>
     </message>
     <message>
         <source>Period of %1</source>
         <extracomment>An accessible name: %1 says what the period counts (&quot;the summary&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Période pour %1</translation>
     </message>
     <message>
         <source>First day of %1</source>
         <extracomment>Accessible names: %1 says what the dates count (&quot;the summary&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Premier jour pour %1</translation>
     </message>
     <message>
         <source>Last day of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier jour pour %1</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Péri&amp;ode :</translation>
     </message>
     <message>
         <source>&amp;From:</source>
         <extracomment>The first and last day a view counts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;u :</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jus&amp;qu&apos;au :</translation>
     </message>
 </context>
 <context>
@@ -1832,81 +1836,81 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>Pupil</source>
         <extracomment>The columns of the class summary: the pupil, the rounds, then the right answers of each kind of problems and of all of them together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries</translation>
     </message>
     <message>
         <source>Simple division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division simple</translation>
     </message>
     <message>
         <source>Long division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division posée</translation>
     </message>
     <message>
         <source>With remainders</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec reste</translation>
     </message>
     <message>
         <source>All kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous types</translation>
     </message>
     <message>
         <source>%1 right (%2)</source>
         <extracomment>A cell of the class summary: %1 the right answers in percent, %2 the rounds they come from (&quot;75 % right (4)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 justes (%2)</translation>
     </message>
     <message>
         <source>the summary</source>
         <extracomment>What the period chosen counts, in &quot;Period of %1&quot;, &quot;First day of %1&quot; (accessible names).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la synthèse</translation>
     </message>
     <message>
         <source>Pupils in the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves de la synthèse</translation>
     </message>
     <message>
         <source>Layout of the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page de la synthèse</translation>
     </message>
     <message>
         <source>One table for the class</source>
         <extracomment>The layouts of the printed summary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un tableau pour la classe</translation>
     </message>
     <message>
         <source>One page for each pupil</source>
-        <translation type="unfinished"></translation>
+        <translation>Une page par élève</translation>
     </message>
     <message>
         <source>&amp;Layout:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mise en page :</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer…</translation>
     </message>
     <message>
         <source>Print the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la synthèse</translation>
     </message>
     <message>
         <source>Save as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en P&amp;DF…</translation>
     </message>
     <message>
         <source>Save the summary as a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la synthèse dans un fichier PDF</translation>
     </message>
     <message numerus="yes">
         <source>%n pupils played from %1 to %2.</source>
         <extracomment>%n pupils played; %1 and %2 are the first and last day.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n élève a fait des séries du %1 au %2.</numerusform>
+            <numerusform>%n élèves ont fait des séries du %1 au %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -1914,70 +1918,70 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <name>TalliboxBoard</name>
     <message>
         <source>there is no key file at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier de clé à l&apos;emplacement %1.</translation>
     </message>
     <message>
         <source>%1 is not a key file that Zorvadi reports with: %2.</source>
         <extracomment>%1 is the key file, %2 why it cannot be used (&quot;the key file cannot be read&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier de clé avec lequel Zorvadi envoie ses rapports : %2.</translation>
     </message>
     <message>
         <source>Tallibox Class Board</source>
         <extracomment>The program&apos;s name, as the desktop shows it beside its windows&apos; titles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de classe Tallibox</translation>
     </message>
     <message>
         <source>The teacher&apos;s class board: shows who has finished today, each pupil over the weeks, and what the class should practise. It listens for Zorvadi&apos;s rounds like tallibox (same key file, same store) while it is open, and never sends anything. The key file chosen at the first start and the store (the setting &quot;store&quot;: a SQLite file or a postgresql:// URL) are remembered in ~/.config/Zorvadi/tallibox-board.conf.</source>
         <extracomment>tallibox-board --help, after &quot;Usage: tallibox-board [options]&quot;. Keep &quot;store&quot;, the URL&apos;s beginning and the file&apos;s path as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau de classe de l&apos;enseignant : il montre qui a terminé aujourd&apos;hui, chaque élève au fil des semaines, et ce que la classe devrait travailler. Tant qu&apos;il est ouvert, il écoute les séries de Zorvadi comme tallibox (même fichier de clé, même base), et n&apos;envoie jamais rien. Le fichier de clé choisi au premier démarrage et la base (le réglage &quot;store&quot; : un fichier SQLite ou une URL postgresql://) sont mémorisés dans ~/.config/Zorvadi/tallibox-board.conf.</translation>
     </message>
     <message>
         <source>Read the group (line 2) and the class passphrase (line 3) from this key file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le groupe (ligne 2) et la phrase secrète de la classe (ligne 3) dans ce fichier de clé.</translation>
     </message>
     <message>
         <source>path</source>
         <extracomment>The value of --key-file in --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>chemin</translation>
     </message>
     <message>
         <source>The store: a SQLite file or a postgresql:// URL (default: tallibox&apos;s file in the data folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>La base : un fichier SQLite ou une URL postgresql:// (par défaut : le fichier de tallibox dans le dossier de données).</translation>
     </message>
     <message>
         <source>location</source>
         <extracomment>The value of --db in --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>emplacement</translation>
     </message>
     <message>
         <source>Listen on this port (default %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter sur ce port (par défaut %1).</translation>
     </message>
     <message>
         <source>number</source>
         <extracomment>The value of --port in --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nombre</translation>
     </message>
     <message>
         <source>unexpected argument (see tallibox-board --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu (voir tallibox-board --help)</translation>
     </message>
     <message>
         <source>the port must be a number from 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>le port doit être un nombre entre 1 et 65535</translation>
     </message>
     <message>
         <source>Choose the Class&apos;s Key File (TalliboxKeyFile)</source>
         <extracomment>The title of the file dialog at the first start; keep &quot;TalliboxKeyFile&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le fichier de clé de la classe (TalliboxKeyFile)</translation>
     </message>
     <message>
         <source>no key file chosen: the board needs the class&apos;s key file to know its group.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier de clé choisi : le tableau a besoin du fichier de clé de la classe pour connaître son groupe.</translation>
     </message>
     <message>
         <source>not listening: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas à l&apos;écoute : %1</translation>
     </message>
 </context>
 <context>
@@ -1985,80 +1989,80 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>Pupil</source>
         <extracomment>The columns of Today: the pupil&apos;s name, the computer played on, today&apos;s rounds, the kind of problems and the score of the last round, the time it arrived, and today against before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries</translation>
     </message>
     <message>
         <source>Last kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier type</translation>
     </message>
     <message>
         <source>Last score</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier score</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendance</translation>
     </message>
     <message>
         <source>no rounds in the four weeks before today</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune série dans les quatre semaines précédentes</translation>
     </message>
     <message>
         <source>about the same as the four weeks before (%1%2 points)</source>
         <extracomment>The trend said: today&apos;s right answers against the four weeks before, within 5 points; %1 is the sign (&quot;+&quot; or &quot;−&quot;) and %2 the points, written together (&quot;+3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à peu près comme les quatre semaines précédentes (%1%2 points)</translation>
     </message>
     <message>
         <source>up %1 points on the four weeks before</source>
-        <translation type="unfinished"></translation>
+        <translation>en hausse de %1 points par rapport aux quatre semaines précédentes</translation>
     </message>
     <message>
         <source>down %1 points on the four weeks before</source>
         <extracomment>The trend said: today&apos;s right answers are %1 percentage points worse.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en baisse de %1 points par rapport aux quatre semaines précédentes</translation>
     </message>
     <message>
         <source>%1, practice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, révision</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>
         <extracomment>The last round&apos;s score: %1 right of %2 problems, %3 in percent (&quot;8 of 10 (80 %)&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 (%3)</translation>
     </message>
     <message>
         <source>new</source>
         <extracomment>The trend of a pupil without rounds in the four weeks before today.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nouveau</translation>
     </message>
     <message>
         <source>Pupils seen today</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves vus aujourd&apos;hui</translation>
     </message>
     <message>
         <source>One row for each pupil: computer, rounds today, the last round and the trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne par élève : ordinateur, séries du jour, dernière série et tendance</translation>
     </message>
     <message>
         <source>No rounds yet today. A pupil&apos;s row appears here as soon as a round arrives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune série pour l&apos;instant aujourd&apos;hui. La ligne d&apos;un élève apparaît ici dès qu&apos;une série arrive.</translation>
     </message>
     <message>
         <source>%1 finished a round of %2: %3 of %4</source>
         <extracomment>Said when a round arrives: %1 is the pupil, %2 the kind of problems (&quot;long division&quot;), %3 right of %4 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a terminé une série de %2 : %3 sur %4</translation>
     </message>
 </context>
 <context>
@@ -2482,11 +2486,11 @@ port ou groupe indisponible), 2 quand la ligne de commande est incorrecte.</tran
     </message>
     <message>
         <source>Kestro Tallibox compatibility is active (private, detailed reports).</source>
-        <translation type="unfinished"></translation>
+        <translation>La compatibilité avec Kestro Tallibox est active (rapports privés et détaillés).</translation>
     </message>
     <message>
         <source>Kestro Tallibox reporting is off: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;envoi des rapports à Kestro Tallibox est désactivé : %1.</translation>
     </message>
 </context>
 <context>
