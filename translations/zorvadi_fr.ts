@@ -69,12 +69,12 @@
     <message>
         <source>%1 %</source>
         <extracomment>A share in percent, %1 a whole number (&quot;83 %&quot;).</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1 s</source>
         <extracomment>Seconds per problem, %1 with one decimal (&quot;4.2 s&quot;).</extracomment>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -82,7 +82,7 @@
     <message>
         <source>Tallibox Class Board: %1</source>
         <extracomment>The window&apos;s title; %1 is the class&apos;s group, from its key file.</extracomment>
-        <translation>Tableau de classe Tallibox : %1</translation>
+        <translation>Tableau de classe Tallibox&#xa0;: %1</translation>
     </message>
     <message>
         <source>Views of the class</source>
@@ -211,18 +211,18 @@ Shows the rounds Zorvadi&apos;s pupils play: who has finished today, each pupil 
         <extracomment>The About box: %1 is the version, %2 the store (a file or a database), %3 the copyright.</extracomment>
         <translation>Tableau de classe Tallibox %1
 
-Affiche les séries faites par les élèves avec Zorvadi : qui a terminé aujourd&apos;hui, chaque élève au fil des semaines, et les faits de division et les étapes que la classe devrait travailler. Il écoute sur le réseau local comme tallibox et conserve chaque série dans la base %2. Il n&apos;envoie jamais rien.
+Affiche les séries faites par les élèves avec Zorvadi&#xa0;: qui a terminé aujourd&apos;hui, chaque élève au fil des semaines, et les faits de division et les étapes que la classe devrait travailler. Il écoute sur le réseau local comme tallibox et conserve chaque série dans la base %2. Il n&apos;envoie jamais rien.
 
 %3</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot; at %2</source>
         <extracomment>%1 is the class&apos;s group, %2 the multicast address it is heard at.</extracomment>
-        <translation>Groupe « %1 », adresse %2</translation>
+        <translation>Groupe «&#xa0;%1&#xa0;», adresse %2</translation>
     </message>
     <message>
         <source>Group &quot;%1&quot;</source>
-        <translation>Groupe « %1 »</translation>
+        <translation>Groupe «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>listening</source>
@@ -232,11 +232,11 @@ Affiche les séries faites par les élèves avec Zorvadi : qui a terminé aujou
     <message>
         <source>reading only (%1); looking for new rounds every %2 s</source>
         <extracomment>In the status line: %1 says why (another collector keeps the store), %2 is seconds.</extracomment>
-        <translation>lecture seule (%1) ; recherche de nouvelles séries toutes les %2 s</translation>
+        <translation>lecture seule (%1)&#xa0;; recherche de nouvelles séries toutes les %2&#xa0;s</translation>
     </message>
     <message>
         <source>not listening: %1</source>
-        <translation>pas à l&apos;écoute : %1</translation>
+        <translation>pas à l&apos;écoute&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n rounds today</source>
@@ -257,12 +257,12 @@ Affiche les séries faites par les élèves avec Zorvadi : qui a terminé aujou
     <message>
         <source>last: %1</source>
         <extracomment>In the status line: %1 says the round that arrived last (&quot;Ann finished a round of ...&quot;).</extracomment>
-        <translation>dernière : %1</translation>
+        <translation>dernière&#xa0;: %1</translation>
     </message>
     <message>
         <source>problem: %1</source>
         <extracomment>In the status line: %1 is why the store could not be read or written.</extracomment>
-        <translation>problème : %1</translation>
+        <translation>problème&#xa0;: %1</translation>
     </message>
     <message>
         <source>Today, %1</source>
@@ -287,7 +287,7 @@ Affiche les séries faites par les élèves avec Zorvadi : qui a terminé aujou
     <message>
         <source>Simple division facts missed/asked by %1, %2 (rows: divisor, columns: quotient)</source>
         <extracomment>The title rows of an exported CSV file: %1 is &quot;the class&quot; or a pupil, %2 the days.</extracomment>
-        <translation>Faits de division simple ratés/posés pour %1, %2 (lignes : diviseur, colonnes : quotient)</translation>
+        <translation>Faits de division simple ratés/posés pour %1, %2 (lignes&#xa0;: diviseur, colonnes&#xa0;: quotient)</translation>
     </message>
     <message>
         <source>Facts beyond the grid</source>
@@ -295,7 +295,7 @@ Affiche les séries faites par les élèves avec Zorvadi : qui a terminé aujou
     </message>
     <message>
         <source>Long division: first wrong step, %1, %2</source>
-        <translation>Division posée : première étape fausse, %1, %2</translation>
+        <translation>Division posée&#xa0;: première étape fausse, %1, %2</translation>
     </message>
     <message>
         <source>Problems behind the chosen step</source>
@@ -334,11 +334,11 @@ Affiche les séries faites par les élèves avec Zorvadi : qui a terminé aujou
     </message>
     <message>
         <source>New name for &quot;%1&quot;:</source>
-        <translation>Nouveau nom pour « %1 » :</translation>
+        <translation>Nouveau nom pour «&#xa0;%1&#xa0;»&#xa0;:</translation>
     </message>
     <message>
         <source>Choose a pupil first; there must be another to merge into.</source>
-        <translation>Choisissez d&apos;abord un élève ; il doit en exister un autre avec lequel le fusionner.</translation>
+        <translation>Choisissez d&apos;abord un élève&#xa0;; il doit en exister un autre avec lequel le fusionner.</translation>
     </message>
     <message>
         <source>Merge Pupil</source>
@@ -347,11 +347,11 @@ Affiche les séries faites par les élèves avec Zorvadi : qui a terminé aujou
     </message>
     <message>
         <source>Merge &quot;%1&quot; into (every round of both is then one pupil&apos;s):</source>
-        <translation>Fusionner « %1 » avec (toutes les séries des deux appartiendront alors à un seul élève) :</translation>
+        <translation>Fusionner «&#xa0;%1&#xa0;» avec (toutes les séries des deux appartiendront alors à un seul élève)&#xa0;:</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no other spelling.</source>
-        <translation>« %1 » n&apos;a pas d&apos;autre variante.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas d&apos;autre variante.</translation>
     </message>
     <message>
         <source>Keep a Spelling Apart</source>
@@ -359,7 +359,7 @@ Affiche les séries faites par les élèves avec Zorvadi : qui a terminé aujou
     </message>
     <message>
         <source>Which spelling of &quot;%1&quot; is a pupil of its own again?</source>
-        <translation>Quelle variante de « %1 » redevient un élève distinct ?</translation>
+        <translation>Quelle variante de «&#xa0;%1&#xa0;» redevient un élève distinct&#xa0;?</translation>
     </message>
     <message>
         <source>Choose the Class&apos;s Key File</source>
@@ -367,11 +367,11 @@ Affiche les séries faites par les élèves avec Zorvadi : qui a terminé aujou
     </message>
     <message>
         <source>%1 is not a key file: its second line must be a group name of at least 5 characters.</source>
-        <translation>%1 n&apos;est pas un fichier de clé : sa deuxième ligne doit être un nom de groupe d&apos;au moins 5 caractères.</translation>
+        <translation>%1 n&apos;est pas un fichier de clé&#xa0;: sa deuxième ligne doit être un nom de groupe d&apos;au moins 5 caractères.</translation>
     </message>
     <message>
         <source>From its next start the board listens in the group &quot;%1&quot;.</source>
-        <translation>À partir de son prochain démarrage, le tableau écoute dans le groupe « %1 ».</translation>
+        <translation>À partir de son prochain démarrage, le tableau écoute dans le groupe «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -386,7 +386,7 @@ Affiche les séries faites par les élèves avec Zorvadi : qui a terminé aujou
     <message>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is the store (a file or a database), %2 the database&apos;s reason.</extracomment>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>names are kept by the board that stores the rounds (%1).</source>
@@ -400,7 +400,7 @@ Affiche les séries faites par les élèves avec Zorvadi : qui a terminé aujou
     <message>
         <source>cannot keep the name in %1: %2</source>
         <extracomment>%1 is the store (a file or a database), %2 the database&apos;s reason.</extracomment>
-        <translation>impossible de conserver le nom dans %1 : %2</translation>
+        <translation>impossible de conserver le nom dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -408,7 +408,7 @@ Affiche les séries faites par les élèves avec Zorvadi : qui a terminé aujou
     <message>
         <source>%1 ÷ %2 = %3: missed %4 of %5</source>
         <extracomment>A fact of simple division (%1 ÷ %2 = %3), missed %4 of the %5 times it was asked. The class table shows what comes before the colon.</extracomment>
-        <translation>%1 ÷ %2 = %3 : raté %4 fois sur %5</translation>
+        <translation>%1 ÷ %2 = %3&#xa0;: raté %4 fois sur %5</translation>
     </message>
     <message>
         <source>Group %1, %2 to %3</source>
@@ -458,7 +458,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>Simple, Long, Remainders: right answers in percent (rounds).</source>
         <extracomment>The note under the printed class table; the three names are its column names.</extracomment>
-        <translation>Simple, Posée, Avec reste : réponses justes en pourcentage (séries).</translation>
+        <translation>Simple, Posée, Avec reste&#xa0;: réponses justes en pourcentage (séries).</translation>
     </message>
     <message>
         <source>Kind</source>
@@ -471,7 +471,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>Seconds per problem: %1</source>
-        <translation>Secondes par calcul : %1</translation>
+        <translation>Secondes par calcul&#xa0;: %1</translation>
     </message>
     <message>
         <source>Simple division facts missed most</source>
@@ -483,7 +483,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>Long division: first wrong step</source>
-        <translation>Division posée : première étape fausse</translation>
+        <translation>Division posée&#xa0;: première étape fausse</translation>
     </message>
     <message>
         <source>No long division answered wrong.</source>
@@ -493,8 +493,8 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
         <source>%1: %n problems</source>
         <extracomment>A step of long division (%1, &quot;quotient digit&quot;) and the %n problems first wrong at it.</extracomment>
         <translation>
-            <numerusform>%1 : %n calcul</numerusform>
-            <numerusform>%1 : %n calculs</numerusform>
+            <numerusform>%1&#xa0;: %n calcul</numerusform>
+            <numerusform>%1&#xa0;: %n calculs</numerusform>
         </translation>
     </message>
     <message>
@@ -508,12 +508,12 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>Class summary: no rounds in these days</source>
-        <translation>Synthèse de la classe : aucune série sur cette période</translation>
+        <translation>Synthèse de la classe&#xa0;: aucune série sur cette période</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be written (from the system).</extracomment>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Tallibox Class Board</source>
@@ -544,7 +544,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be written (from the system).</extracomment>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -582,15 +582,15 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <name>DrillWindow</name>
     <message>
         <source>Score: %1</source>
-        <translation>Score : %1</translation>
+        <translation>Score&#xa0;: %1</translation>
     </message>
     <message>
         <source>Total Questions: %1</source>
-        <translation>Questions en tout : %1</translation>
+        <translation>Questions en tout&#xa0;: %1</translation>
     </message>
     <message>
         <source>Questions Remaining: %1</source>
-        <translation>Questions restantes : %1</translation>
+        <translation>Questions restantes&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 divided by %2</source>
@@ -618,7 +618,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>Your name:</source>
-        <translation>Ton nom :</translation>
+        <translation>Ton nom&#xa0;:</translation>
     </message>
     <message>
         <source>Practise Mistakes</source>
@@ -666,7 +666,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>Prints the certificate; takes the Return key</source>
-        <translation>Imprime le diplôme ; répond à la touche Entrée</translation>
+        <translation>Imprime le diplôme&#xa0;; répond à la touche Entrée</translation>
     </message>
     <message>
         <source>Time and Date</source>
@@ -801,19 +801,19 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>Score:</source>
-        <translation>Score :</translation>
+        <translation>Score&#xa0;:</translation>
     </message>
     <message>
         <source>Total Questions:</source>
-        <translation>Questions en tout :</translation>
+        <translation>Questions en tout&#xa0;:</translation>
     </message>
     <message>
         <source>Questions Remaining:</source>
-        <translation>Questions restantes :</translation>
+        <translation>Questions restantes&#xa0;:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation>Temps :</translation>
+        <translation>Temps&#xa0;:</translation>
     </message>
     <message>
         <source>Check My Work</source>
@@ -841,11 +841,11 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>Checks every blank of the working; takes the Return key</source>
-        <translation>Vérifie chaque case du calcul ; répond à la touche Entrée</translation>
+        <translation>Vérifie chaque case du calcul&#xa0;; répond à la touche Entrée</translation>
     </message>
     <message>
         <source>Shows the correct answer, then goes on to the next problem; takes the Return key</source>
-        <translation>Montre la bonne réponse, puis passe au calcul suivant ; répond à la touche Entrée</translation>
+        <translation>Montre la bonne réponse, puis passe au calcul suivant&#xa0;; répond à la touche Entrée</translation>
     </message>
     <message>
         <source>Shows tips for long division</source>
@@ -858,7 +858,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>%1: fill in every blank, then press Return.</source>
         <extracomment>%1 is the problem as a screen reader says it (&quot;72 divided by 9&quot;).</extracomment>
-        <translation>%1 : remplis toutes les cases, puis appuie sur Entrée.</translation>
+        <translation>%1&#xa0;: remplis toutes les cases, puis appuie sur Entrée.</translation>
     </message>
     <message>
         <source>%1 / %2 = %3 r %4</source>
@@ -876,12 +876,12 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>Right!</source>
-        <translation>C&apos;est juste !</translation>
+        <translation>C&apos;est juste&#xa0;!</translation>
     </message>
     <message>
         <source>Right! Next: %1.</source>
         <extracomment>%1 is the next problem as a screen reader says it (&quot;72 divided by 9&quot;).</extracomment>
-        <translation>C&apos;est juste ! Suivant : %1.</translation>
+        <translation>C&apos;est juste&#xa0;! Suivant&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Not right. Press Return to show the correct answer.</source>
@@ -894,7 +894,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>The correct answer was %1. Corrected: %2. Press Return to go on.</source>
         <extracomment>%1 is the problem with its answer (&quot;92 / 8 = 11 r 4&quot;), %2 the blanks corrected (&quot;first product; remainder&quot;).</extracomment>
-        <translation>La bonne réponse était %1. Cases corrigées : %2. Appuie sur Entrée pour continuer.</translation>
+        <translation>La bonne réponse était %1. Cases corrigées&#xa0;: %2. Appuie sur Entrée pour continuer.</translation>
     </message>
     <message>
         <source>; </source>
@@ -918,19 +918,19 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>Score:</source>
-        <translation>Score :</translation>
+        <translation>Score&#xa0;:</translation>
     </message>
     <message>
         <source>Total Questions:</source>
-        <translation>Questions en tout :</translation>
+        <translation>Questions en tout&#xa0;:</translation>
     </message>
     <message>
         <source>Questions Remaining:</source>
-        <translation>Questions restantes :</translation>
+        <translation>Questions restantes&#xa0;:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation>Temps :</translation>
+        <translation>Temps&#xa0;:</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -962,7 +962,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>Checks the answer; takes the Return key</source>
-        <translation>Vérifie la réponse ; répond à la touche Entrée</translation>
+        <translation>Vérifie la réponse&#xa0;; répond à la touche Entrée</translation>
     </message>
     <message>
         <source>The correct answer</source>
@@ -978,7 +978,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>Goes on to the next problem; takes the Return key</source>
-        <translation>Passe au calcul suivant ; répond à la touche Entrée</translation>
+        <translation>Passe au calcul suivant&#xa0;; répond à la touche Entrée</translation>
     </message>
     <message>
         <source>%1 / %2 = </source>
@@ -997,15 +997,15 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>What is %1? Type the answer, then press Return.</source>
-        <translation>Combien font %1 ? Tape la réponse, puis appuie sur Entrée.</translation>
+        <translation>Combien font %1&#xa0;? Tape la réponse, puis appuie sur Entrée.</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation>C&apos;est juste !</translation>
+        <translation>C&apos;est juste&#xa0;!</translation>
     </message>
     <message>
         <source>Not right: the correct answer was %1</source>
-        <translation>Ce n&apos;est pas juste : la bonne réponse était %1</translation>
+        <translation>Ce n&apos;est pas juste&#xa0;: la bonne réponse était %1</translation>
     </message>
     <message>
         <source>Press Return to go on.</source>
@@ -1076,7 +1076,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>Right!</source>
-        <translation>C&apos;est juste !</translation>
+        <translation>C&apos;est juste&#xa0;!</translation>
     </message>
     <message>
         <source>%1 divided by %2 is %3.</source>
@@ -1094,7 +1094,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>The first product is wrong: %1 times %2 is %3.</source>
         <extracomment>Read aloud: divisor, tens digit of the quotient and their product in words (&quot;seven times one is seven&quot;).</extracomment>
-        <translation>Le premier produit est faux : %1 fois %2 égale %3.</translation>
+        <translation>Le premier produit est faux&#xa0;: %1 fois %2 égale %3.</translation>
     </message>
     <message>
         <source>The first difference should be %1.</source>
@@ -1102,12 +1102,12 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>The second product is wrong: %1 times %2 is %3.</source>
-        <translation>Le deuxième produit est faux : %1 fois %2 égale %3.</translation>
+        <translation>Le deuxième produit est faux&#xa0;: %1 fois %2 égale %3.</translation>
     </message>
     <message>
         <source>The second difference is wrong: %1 take away %2 is %3.</source>
         <extracomment>Read aloud: the first difference, the second product and what is left, in words (&quot;twelve take away eight is four&quot;).</extracomment>
-        <translation>La deuxième différence est fausse : %1 moins %2 égale %3.</translation>
+        <translation>La deuxième différence est fausse&#xa0;: %1 moins %2 égale %3.</translation>
     </message>
     <message>
         <source>The remainder should be %1.</source>
@@ -1124,12 +1124,12 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>%1: not asked</source>
         <extracomment>%1 is a fact of simple division (&quot;72 ÷ 9 = 8&quot;).</extracomment>
-        <translation>%1 : jamais posé</translation>
+        <translation>%1&#xa0;: jamais posé</translation>
     </message>
     <message>
         <source>%1: missed %2 of %3 times (%4)</source>
         <extracomment>%1 is a fact of simple division (&quot;72 ÷ 9 = 8&quot;), missed %2 of the %3 times it was asked; %4 is the share in percent.</extracomment>
-        <translation>%1 : raté %2 fois sur %3 (%4)</translation>
+        <translation>%1&#xa0;: raté %2 fois sur %3 (%4)</translation>
     </message>
     <message>
         <source>– not asked</source>
@@ -1142,19 +1142,19 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>missed up to 10 %</source>
-        <translation>raté jusqu&apos;à 10 %</translation>
+        <translation>raté jusqu&apos;à 10&#xa0;%</translation>
     </message>
     <message>
         <source>11 to 25 %</source>
-        <translation>11 à 25 %</translation>
+        <translation>11 à 25&#xa0;%</translation>
     </message>
     <message>
         <source>26 to 50 %</source>
-        <translation>26 à 50 %</translation>
+        <translation>26 à 50&#xa0;%</translation>
     </message>
     <message>
         <source>over 50 %</source>
-        <translation>plus de 50 %</translation>
+        <translation>plus de 50&#xa0;%</translation>
     </message>
     <message>
         <source>quotient %1</source>
@@ -1197,7 +1197,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>%1 was the first wrong step in %2 of %3 problems answered wrong (%4)</source>
         <extracomment>%1 is a step of long division (&quot;quotient digit&quot;), %2 and %3 counts, %4 a share in percent.</extracomment>
-        <translation>%1 : première étape fausse dans %2 des %3 calculs faux (%4)</translation>
+        <translation>%1&#xa0;: première étape fausse dans %2 des %3 calculs faux (%4)</translation>
     </message>
     <message>
         <source>When</source>
@@ -1241,7 +1241,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>&amp;Whose rounds:</source>
-        <translation>Sé&amp;ries de :</translation>
+        <translation>Sé&amp;ries de&#xa0;:</translation>
     </message>
     <message>
         <source>Simple division facts missed</source>
@@ -1249,7 +1249,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>A row for each divisor from 1 to 12, a column for each quotient from 0 to 12; each cell says how often the fact was missed and how often it was asked</source>
-        <translation>Une ligne par diviseur de 1 à 12, une colonne par quotient de 0 à 12 ; chaque case indique combien de fois le fait a été raté et combien de fois il a été posé</translation>
+        <translation>Une ligne par diviseur de 1 à 12, une colonne par quotient de 0 à 12&#xa0;; chaque case indique combien de fois le fait a été raté et combien de fois il a été posé</translation>
     </message>
     <message>
         <source>The fact in focus</source>
@@ -1262,7 +1262,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>Cells: missed/asked. Colour: the share missed</source>
         <extracomment>The title of the grid&apos;s legend: each cell says &quot;missed/asked&quot; (&quot;3/12&quot;).</extracomment>
-        <translation>Cases : ratés/posés. Couleur : la part ratée</translation>
+        <translation>Cases&#xa0;: ratés/posés. Couleur&#xa0;: la part ratée</translation>
     </message>
     <message>
         <source>Facts beyond the grid</source>
@@ -1270,11 +1270,11 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>Facts beyond the grid, most missed first:</source>
-        <translation>Faits hors de la grille, les plus ratés d&apos;abord :</translation>
+        <translation>Faits hors de la grille, les plus ratés d&apos;abord&#xa0;:</translation>
     </message>
     <message>
         <source>Simple division: facts missed</source>
-        <translation>Division simple : faits ratés</translation>
+        <translation>Division simple&#xa0;: faits ratés</translation>
     </message>
     <message>
         <source>First wrong steps of long division</source>
@@ -1286,7 +1286,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>Long division: where a wrong answer first went wrong</source>
-        <translation>Division posée : où commence l&apos;erreur d&apos;une réponse fausse</translation>
+        <translation>Division posée&#xa0;: où commence l&apos;erreur d&apos;une réponse fausse</translation>
     </message>
     <message>
         <source>the class</source>
@@ -1309,8 +1309,8 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message numerus="yes">
         <source>%n simple problems for %1, %2 missed (%3).</source>
         <translation>
-            <numerusform>%n calcul simple pour %1, ratés : %2 (%3).</numerusform>
-            <numerusform>%n calculs simples pour %1, ratés : %2 (%3).</numerusform>
+            <numerusform>%n calcul simple pour %1, ratés&#xa0;: %2 (%3).</numerusform>
+            <numerusform>%n calculs simples pour %1, ratés&#xa0;: %2 (%3).</numerusform>
         </translation>
     </message>
     <message>
@@ -1321,8 +1321,8 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message numerus="yes">
         <source>%n long division problems for %1, %2 answered wrong.</source>
         <translation>
-            <numerusform>%n calcul de division posée pour %1, faux : %2.</numerusform>
-            <numerusform>%n calculs de division posée pour %1, faux : %2.</numerusform>
+            <numerusform>%n calcul de division posée pour %1, faux&#xa0;: %2.</numerusform>
+            <numerusform>%n calculs de division posée pour %1, faux&#xa0;: %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -1331,13 +1331,13 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>The %1 newest of the %2 problems first wrong at the %3:</source>
-        <translation>Les %1 plus récents des %2 calculs dont la première erreur est à l&apos;étape « %3 » :</translation>
+        <translation>Les %1 plus récents des %2 calculs dont la première erreur est à l&apos;étape «&#xa0;%3&#xa0;»&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>The %n problems first wrong at the %1:</source>
         <translation>
-            <numerusform>%n calcul dont la première erreur est à l&apos;étape « %1 » :</numerusform>
-            <numerusform>%n calculs dont la première erreur est à l&apos;étape « %1 » :</numerusform>
+            <numerusform>%n calcul dont la première erreur est à l&apos;étape «&#xa0;%1&#xa0;»&#xa0;:</numerusform>
+            <numerusform>%n calculs dont la première erreur est à l&apos;étape «&#xa0;%1&#xa0;»&#xa0;:</numerusform>
         </translation>
     </message>
 </context>
@@ -1395,7 +1395,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>typed as &quot;%1&quot;</source>
         <extracomment>A note on a round whose name, %1, the teacher keeps as another pupil&apos;s spelling.</extracomment>
-        <translation>saisi « %1 »</translation>
+        <translation>saisi «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the pupil&apos;s rounds</source>
@@ -1412,7 +1412,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>P&amp;upil:</source>
-        <translation>Élè&amp;ve :</translation>
+        <translation>Élè&amp;ve&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Rename…</source>
@@ -1476,14 +1476,14 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>%1: no rounds from %2 to %3.</source>
         <extracomment>%1 is the pupil, %2 and %3 the first and last day.</extracomment>
-        <translation>%1 : aucune série du %2 au %3.</translation>
+        <translation>%1&#xa0;: aucune série du %2 au %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n rounds from %2 to %3, %4 of the answers right.</source>
         <extracomment>%1 is the pupil, %n the rounds, %2 and %3 the first and last day, %4 the right answers in percent (&quot;Ann: 3 rounds from 2026-04-08 to 2026-05-05, 75 % of the answers right.&quot;).</extracomment>
         <translation>
-            <numerusform>%1 : %n série du %2 au %3, %4 de réponses justes.</numerusform>
-            <numerusform>%1 : %n séries du %2 au %3, %4 de réponses justes.</numerusform>
+            <numerusform>%1&#xa0;: %n série du %2 au %3, %4 de réponses justes.</numerusform>
+            <numerusform>%1&#xa0;: %n séries du %2 au %3, %4 de réponses justes.</numerusform>
         </translation>
     </message>
 </context>
@@ -1530,23 +1530,23 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation>Péri&amp;ode :</translation>
+        <translation>Péri&amp;ode&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;From:</source>
         <extracomment>The first and last day a view counts.</extracomment>
-        <translation>D&amp;u :</translation>
+        <translation>D&amp;u&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>Jus&amp;qu&apos;au :</translation>
+        <translation>Jus&amp;qu&apos;au&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>ReadingArea</name>
     <message>
         <source>[The rest of this text is left out: only its first %1 characters are shown.]</source>
-        <translation>[La suite de ce texte est omise : seuls ses %1 premiers caractères sont affichés.]</translation>
+        <translation>[La suite de ce texte est omise&#xa0;: seuls ses %1 premiers caractères sont affichés.]</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1561,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>Your time was __ seconds.</source>
-        <translation>Ton temps : __ secondes.</translation>
+        <translation>Ton temps&#xa0;: __ secondes.</translation>
     </message>
     <message>
         <source>You scored %1 out of %2 questions</source>
@@ -1590,33 +1590,33 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
         <source>Your time was %n seconds.</source>
         <extracomment>The round took %n seconds, under a minute. English says &quot;seconds&quot; for 1 as well.</extracomment>
         <translation>
-            <numerusform>Ton temps : %n seconde.</numerusform>
-            <numerusform>Ton temps : %n secondes.</numerusform>
+            <numerusform>Ton temps&#xa0;: %n seconde.</numerusform>
+            <numerusform>Ton temps&#xa0;: %n secondes.</numerusform>
         </translation>
     </message>
     <message>
         <source>Your time was %1:%2.</source>
         <extracomment>The round took %1 minutes and %2 seconds (&quot;2:05&quot;).</extracomment>
-        <translation>Ton temps : %1:%2.</translation>
+        <translation>Ton temps&#xa0;: %1:%2.</translation>
     </message>
     <message>
         <source>Your time was %1:%2:%3.</source>
         <extracomment>The round took %1 hours, %2 minutes and %3 seconds (&quot;1:00:05&quot;).</extracomment>
-        <translation>Ton temps : %1:%2:%3.</translation>
+        <translation>Ton temps&#xa0;: %1:%2:%3.</translation>
     </message>
 </context>
 <context>
     <name>RoundClock</name>
     <message>
         <source>Time: 1 Second</source>
-        <translation>Temps : 1 seconde</translation>
+        <translation>Temps&#xa0;: 1 seconde</translation>
     </message>
     <message numerus="yes">
         <source>Time: %n Seconds</source>
         <extracomment>The round clock under a minute: %n seconds, never 1 (which has a text of its own).</extracomment>
         <translation>
-            <numerusform>Temps : %n seconde</numerusform>
-            <numerusform>Temps : %n secondes</numerusform>
+            <numerusform>Temps&#xa0;: %n seconde</numerusform>
+            <numerusform>Temps&#xa0;: %n secondes</numerusform>
         </translation>
     </message>
     <message>
@@ -1627,14 +1627,14 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>Time: 1 Hour %1</source>
         <extracomment>The round clock in its second hour: %1 is minutes and seconds (&quot;7:03&quot;).</extracomment>
-        <translation>Temps : 1 heure %1</translation>
+        <translation>Temps&#xa0;: 1 heure %1</translation>
     </message>
     <message numerus="yes">
         <source>Time: %n Hours %1</source>
         <extracomment>The round clock from 2 hours on: %n hours, never 1 (which has a text of its own); %1 is minutes and seconds (&quot;10:30&quot;).</extracomment>
         <translation>
-            <numerusform>Temps : %n heure %1</numerusform>
-            <numerusform>Temps : %n heures %1</numerusform>
+            <numerusform>Temps&#xa0;: %n heure %1</numerusform>
+            <numerusform>Temps&#xa0;: %n heures %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1642,11 +1642,11 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <name>Speech</name>
     <message>
         <source>Read Aloud needs a speech voice; none was found.</source>
-        <translation>« Lire à voix haute » a besoin d&apos;une voix de synthèse ; aucune n&apos;a été trouvée.</translation>
+        <translation>«&#xa0;Lire à voix haute&#xa0;» a besoin d&apos;une voix de synthèse&#xa0;; aucune n&apos;a été trouvée.</translation>
     </message>
     <message>
         <source>Read Aloud needs a sound output; none was found.</source>
-        <translation>« Lire à voix haute » a besoin d&apos;une sortie son ; aucune n&apos;a été trouvée.</translation>
+        <translation>«&#xa0;Lire à voix haute&#xa0;» a besoin d&apos;une sortie son&#xa0;; aucune n&apos;a été trouvée.</translation>
     </message>
 </context>
 <context>
@@ -1887,7 +1887,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>&amp;Layout:</source>
-        <translation>&amp;Mise en page :</translation>
+        <translation>&amp;Mise en page&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
@@ -2022,16 +2022,16 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>about the same as the four weeks before (%1%2 points)</source>
         <extracomment>The trend said: today&apos;s right answers against the four weeks before, within 5 points; %1 is the sign (&quot;+&quot; or &quot;−&quot;) and %2 the points, written together (&quot;+3&quot;).</extracomment>
-        <translation>à peu près comme les quatre semaines précédentes (%1%2 points)</translation>
+        <translation>à peu près comme les quatre semaines précédentes (%1%2&#xa0;points)</translation>
     </message>
     <message>
         <source>up %1 points on the four weeks before</source>
-        <translation>en hausse de %1 points par rapport aux quatre semaines précédentes</translation>
+        <translation>en hausse de %1&#xa0;points par rapport aux quatre semaines précédentes</translation>
     </message>
     <message>
         <source>down %1 points on the four weeks before</source>
         <extracomment>The trend said: today&apos;s right answers are %1 percentage points worse.</extracomment>
-        <translation>en baisse de %1 points par rapport aux quatre semaines précédentes</translation>
+        <translation>en baisse de %1&#xa0;points par rapport aux quatre semaines précédentes</translation>
     </message>
     <message>
         <source>%1, practice</source>
@@ -2053,7 +2053,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>One row for each pupil: computer, rounds today, the last round and the trend</source>
-        <translation>Une ligne par élève : ordinateur, séries du jour, dernière série et tendance</translation>
+        <translation>Une ligne par élève&#xa0;: ordinateur, séries du jour, dernière série et tendance</translation>
     </message>
     <message>
         <source>No rounds yet today. A pupil&apos;s row appears here as soon as a round arrives.</source>
@@ -2062,7 +2062,7 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     <message>
         <source>%1 finished a round of %2: %3 of %4</source>
         <extracomment>Said when a round arrives: %1 is the pupil, %2 the kind of problems (&quot;long division&quot;), %3 right of %4 problems.</extracomment>
-        <translation>%1 a terminé une série de %2 : %3 sur %4</translation>
+        <translation>%1 a terminé une série de %2&#xa0;: %3 sur %4</translation>
     </message>
 </context>
 <context>
@@ -2136,11 +2136,11 @@ The PDF file&apos;s title and the program that made it, in its properties.</extr
     </message>
     <message>
         <source>Long division without remainder: fill in every blank of the working</source>
-        <translation>Division posée sans reste : remplis chaque case du calcul</translation>
+        <translation>Division posée sans reste&#xa0;: remplis chaque case du calcul</translation>
     </message>
     <message>
         <source>Long division with a remainder: fill in every blank of the working</source>
-        <translation>Division posée avec reste : remplis chaque case du calcul</translation>
+        <translation>Division posée avec reste&#xa0;: remplis chaque case du calcul</translation>
     </message>
     <message>
         <source>The round clock runs</source>
@@ -2445,7 +2445,7 @@ port ou groupe indisponible), 2 quand la ligne de commande est incorrecte.</tran
     </message>
     <message>
         <source>For program updates and more information, visit us online at:</source>
-        <translation>Pour les mises à jour et plus d&apos;informations, rendez-vous sur :</translation>
+        <translation>Pour les mises à jour et plus d&apos;informations, rendez-vous sur&#xa0;:</translation>
     </message>
     <message>
         <source>Send questions or comments to</source>
@@ -2461,15 +2461,15 @@ port ou groupe indisponible), 2 quand la ligne de commande est incorrecte.</tran
     </message>
     <message>
         <source>Link: opens the program&apos;s web page in the browser</source>
-        <translation>Lien : ouvre la page web du programme dans le navigateur</translation>
+        <translation>Lien&#xa0;: ouvre la page web du programme dans le navigateur</translation>
     </message>
     <message>
         <source>Link: writes a message to the support address</source>
-        <translation>Lien : écrit un message à l&apos;adresse d&apos;assistance</translation>
+        <translation>Lien&#xa0;: écrit un message à l&apos;adresse d&apos;assistance</translation>
     </message>
     <message>
         <source>Link: opens the score collector&apos;s web page in the browser</source>
-        <translation>Lien : ouvre la page web du collecteur de scores dans le navigateur</translation>
+        <translation>Lien&#xa0;: ouvre la page web du collecteur de scores dans le navigateur</translation>
     </message>
     <message>
         <source>Kestro Tallibox compatibility is active.</source>
@@ -2477,7 +2477,7 @@ port ou groupe indisponible), 2 quand la ligne de commande est incorrecte.</tran
     </message>
     <message>
         <source>Teachers and Parents, Collect score results from Zorvadi automatically with the free Kestro Tallibox.</source>
-        <translation>Enseignants et parents : recueillez automatiquement les scores de Zorvadi avec Kestro Tallibox, gratuit.</translation>
+        <translation>Enseignants et parents&#xa0;: recueillez automatiquement les scores de Zorvadi avec Kestro Tallibox, gratuit.</translation>
     </message>
     <message>
         <source>Zorvadi version </source>
@@ -2490,7 +2490,7 @@ port ou groupe indisponible), 2 quand la ligne de commande est incorrecte.</tran
     </message>
     <message>
         <source>Kestro Tallibox reporting is off: %1.</source>
-        <translation>L&apos;envoi des rapports à Kestro Tallibox est désactivé : %1.</translation>
+        <translation>L&apos;envoi des rapports à Kestro Tallibox est désactivé&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -2509,7 +2509,7 @@ port ou groupe indisponible), 2 quand la ligne de commande est incorrecte.</tran
     </message>
     <message>
         <source>Zorvadi supports achieving these state and national educational goals: </source>
-        <translation>Zorvadi aide à atteindre ces objectifs pédagogiques, nationaux et d&apos;États américains : </translation>
+        <translation>Zorvadi aide à atteindre ces objectifs pédagogiques, nationaux et d&apos;États américains&#xa0;: </translation>
     </message>
     <message>
         <source> National Council of the Teachers of Math Standards</source>
@@ -2604,7 +2604,7 @@ port ou groupe indisponible), 2 quand la ligne de commande est incorrecte.</tran
     </message>
     <message>
         <source>What&apos;s new in this version?</source>
-        <translation>Quoi de neuf ?</translation>
+        <translation>Quoi de neuf&#xa0;?</translation>
     </message>
     <message>
         <source>Frequently Asked Questions</source>
@@ -2636,11 +2636,11 @@ port ou groupe indisponible), 2 quand la ligne de commande est incorrecte.</tran
     </message>
     <message>
         <source>Link: opens the program&apos;s web page in the browser</source>
-        <translation>Lien : ouvre la page web du programme dans le navigateur</translation>
+        <translation>Lien&#xa0;: ouvre la page web du programme dans le navigateur</translation>
     </message>
     <message>
         <source>Link: shows this help topic</source>
-        <translation>Lien : affiche ce sujet d&apos;aide</translation>
+        <translation>Lien&#xa0;: affiche ce sujet d&apos;aide</translation>
     </message>
 </context>
 <context>
@@ -2665,7 +2665,7 @@ Remplis toutes les cases. Le programme ne vérifie ta réponse que lorsque toute
 
 Souviens-toi que la division est l&apos;inverse de la multiplication. Il est souvent plus facile de trouver la réponse en pensant à la multiplication qui correspond.
 
-Prends ton temps et entraîne-toi souvent. Bonne chance !
+Prends ton temps et entraîne-toi souvent. Bonne chance&#xa0;!
 
 </translation>
     </message>

@@ -2,14 +2,12 @@
 
 #include "collector/Store.h"
 
-namespace
-{
-Store::Arrival toStore(const RoundSink::Arrival &arrival)
+Store::Arrival StoreSink::toStore(const RoundSink::Arrival &arrival)
 {
     return {arrival.at, arrival.sender, arrival.group};
 }
 
-RoundSink::Outcome fromStore(Store::Outcome outcome)
+RoundSink::Outcome StoreSink::fromStore(Store::Outcome outcome)
 {
     switch (outcome) {
     case Store::Outcome::Stored:
@@ -21,7 +19,6 @@ RoundSink::Outcome fromStore(Store::Outcome outcome)
     }
     return RoundSink::Outcome::Failed;
 }
-} // namespace
 
 StoreSink::StoreSink(std::unique_ptr<Store> store) : m_store(std::move(store)) {}
 

@@ -2,26 +2,11 @@
 
 #include "collector/Collector.h"
 #include "collector/Intake.h"
+#include "collector/StoreSink.h"
 #include "core/platform/Clock.h"
 #include "seal/ClassKey.h"
 
 #include <cstdio>
-
-namespace
-{
-RoundSink::Outcome sinkOutcome(Store::Outcome outcome)
-{
-    switch (outcome) {
-    case Store::Outcome::Stored:
-        return RoundSink::Outcome::Stored;
-    case Store::Outcome::AlreadyStored:
-        return RoundSink::Outcome::AlreadyStored;
-    case Store::Outcome::Failed:
-        break;
-    }
-    return RoundSink::Outcome::Failed;
-}
-} // namespace
 
 BoardListener::BoardListener(Store &store, const QString &group, const std::optional<QString> &passphrase,
                              quint16 port, QObject *parent)
@@ -83,12 +68,12 @@ void BoardListener::takeReport(const QString &record, const Store::Arrival &arri
 RoundSink::Outcome BoardListener::storeRound(const RoundDetail &round, const Arrival &arrival,
                                              QString *problem)
 {
-    return kept(mStore.storeRound(round, {arrival.at, arrival.sender, arrival.group}, problem), *problem);
+    return kept(mStore.storeRound(round, StoreSink::toStore(arrival), problem), *problem);
 }
 
 RoundSink::Outcome BoardListener::storeReport(const QString &record, const Arrival &arrival, QString *problem)
 {
-    return kept(mStore.storeReport(record, {arrival.at, arrival.sender, arrival.group}, problem), *problem);
+    return kept(mStore.storeReport(record, StoreSink::toStore(arrival), problem), *problem);
 }
 
 QString BoardListener::describe() const
@@ -103,7 +88,7 @@ RoundSink::Outcome BoardListener::kept(Store::Outcome outcome, const QString &pr
         emit storeFailed(problem);
     else
         emit stored();
-    return sinkOutcome(outcome);
+    return StoreSink::fromStore(outcome);
 }
 
 void BoardListener::countRefusals()
