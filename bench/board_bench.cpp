@@ -112,6 +112,12 @@ int views(const QStringList &args)
     BoardWindow window(*store, group, nullptr, QStringLiteral("the benchmark does not listen"));
     window.show();
     paintNow(window);
+    // The views other than Today are made when first shown: each once, before their controls are
+    // looked up and before anything is timed.
+    for (const BoardWindow::View view : {BoardWindow::Pupil, BoardWindow::Practise, BoardWindow::Summary})
+        window.showView(view);
+    window.showView(BoardWindow::Today);
+    paintNow(window);
 
     QStringList asked;
     ClassQueries::asked.replace(
