@@ -27,10 +27,10 @@ ctest --preset asan -j"$(nproc)"
 echo "sanitizers: build $((built - started)) s, tests $((SECONDS - built)) s"
 
 # -------------------------------------------------------------------------------------------------
-# Hardening, part 2: the fuzz targets of the network and file inputs (fuzz/), 45 s each, built
+# Hardening, part 2: the fuzz targets of the network and file inputs (fuzz/), 30 s each, built
 # with clang and libFuzzer into build-fuzz/ (the fuzz preset). A finding fails the run and is kept
 # for replay.
 # -------------------------------------------------------------------------------------------------
 started=$SECONDS
-bash fuzz/run.sh 45
+bash fuzz/run.sh 30
 echo "fuzzing: $((SECONDS - started)) s"

@@ -43,6 +43,21 @@ def stop(process, name, grace=5):
         process.wait(timeout=grace)
 
 
+def driver_main(doc, play, play_arguments, main, main_arguments):
+    """What each driver does when run: "--play" and play's arguments on the X server of its own
+    (see play_under_xvfb), else main's; a failure is said and ends it with 1, a wrong call with 2."""
+    try:
+        if len(sys.argv) == play_arguments + 2 and sys.argv[1] == "--play":
+            sys.exit(play(*sys.argv[2:]))
+        if len(sys.argv) != main_arguments + 1:
+            say(doc)
+            sys.exit(2)
+        sys.exit(main(*sys.argv[1:]))
+    except (Failure, subprocess.TimeoutExpired) as e:
+        say(f"FAIL: {e}")
+        sys.exit(1)
+
+
 def only_loopback():
     """Whether loopback is the only network interface here; if not, says the test is skipped."""
     out = run(["ip", "-o", "link", "show"])

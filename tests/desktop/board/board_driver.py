@@ -36,7 +36,7 @@ import time
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "..", "support"))
 sys.path.insert(0, os.path.join(here, "..", "e2e"))
-from desktop import Failure, only_loopback, play_under_xvfb, program_folder, run, say, stop  # noqa: E402
+from desktop import driver_main, Failure, only_loopback, play_under_xvfb, program_folder, run, say, stop  # noqa: E402
 from e2e_driver import (Problem, Screen, draws_of_simple_round, play_simple_round, problems,  # noqa: E402
                         results, set_up)
 
@@ -244,13 +244,4 @@ def main(program_built, board_program, resources, work, screens):
 
 
 if __name__ == "__main__":
-    try:
-        if len(sys.argv) == 8 and sys.argv[1] == "--play":
-            sys.exit(play(*sys.argv[2:8]))
-        if len(sys.argv) != 6:
-            say(__doc__)
-            sys.exit(2)
-        sys.exit(main(*sys.argv[1:6]))
-    except (Failure, subprocess.TimeoutExpired) as e:
-        say(f"FAIL: {e}")
-        sys.exit(1)
+    driver_main(__doc__, play, 6, main, 5)

@@ -32,7 +32,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
-from desktop import Failure, only_loopback, play_under_xvfb, program_folder, run, say, stop  # noqa: E402
+from desktop import driver_main, Failure, only_loopback, play_under_xvfb, program_folder, run, say, stop  # noqa: E402
 
 LIMIT = 5.0  # seconds a step may take before it counts as a hang
 START_WAIT = 30.0  # seconds for the first window (start-up is not what is tested here)
@@ -327,13 +327,4 @@ def main(program_built, resources, work):
 
 
 if __name__ == "__main__":
-    try:
-        if len(sys.argv) == 3 and sys.argv[1] == "--play":
-            sys.exit(play(sys.argv[2]))
-        if len(sys.argv) != 4:
-            say(__doc__)
-            sys.exit(2)
-        sys.exit(main(*sys.argv[1:4]))
-    except (Failure, subprocess.TimeoutExpired) as e:
-        say(f"FAIL: {e}")
-        sys.exit(1)
+    driver_main(__doc__, play, 1, main, 3)

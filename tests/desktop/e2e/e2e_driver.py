@@ -35,7 +35,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
-from desktop import Failure, only_loopback, play_under_xvfb, program_folder, run, say, stop  # noqa: E402
+from desktop import driver_main, Failure, only_loopback, play_under_xvfb, program_folder, run, say, stop  # noqa: E402
 
 GROUP = "e2e-classroom-7"
 PLAY_TIMEOUT = 150  # seconds for one whole run on the X server
@@ -410,13 +410,4 @@ def main(program_built, tallibox, resources, work):
 
 
 if __name__ == "__main__":
-    try:
-        if len(sys.argv) == 6 and sys.argv[1] == "--play":
-            sys.exit(play(*sys.argv[2:6]))
-        if len(sys.argv) != 5:
-            say(__doc__)
-            sys.exit(2)
-        sys.exit(main(*sys.argv[1:5]))
-    except (Failure, subprocess.TimeoutExpired) as e:
-        say(f"FAIL: {e}")
-        sys.exit(1)
+    driver_main(__doc__, play, 4, main, 4)

@@ -38,7 +38,7 @@ import time
 
 from e2e_driver import (Problem, Screen, draws_of_long_round, draws_of_simple_round, play_long_problems,
                         play_simple_round, problems, records, results, set_up, start_tallibox)
-from desktop import Failure, only_loopback, play_under_xvfb, program_folder, run, say, stop
+from desktop import driver_main, Failure, only_loopback, play_under_xvfb, program_folder, run, say, stop
 
 GROUP = "e2e-private-class-3"
 PASSPHRASE = "Fenster 7 Gr\u00fcn, private"
@@ -331,13 +331,4 @@ def main(program_built, tallibox, forge, resources, work):
 
 
 if __name__ == "__main__":
-    try:
-        if len(sys.argv) == 5 and sys.argv[1] == "--play":
-            sys.exit(play(*sys.argv[2:5]))
-        if len(sys.argv) != 6:
-            say(__doc__)
-            sys.exit(2)
-        sys.exit(main(*sys.argv[1:6]))
-    except (Failure, subprocess.TimeoutExpired) as e:
-        say(f"FAIL: {e}")
-        sys.exit(1)
+    driver_main(__doc__, play, 3, main, 5)

@@ -36,7 +36,7 @@ import time
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "..", "support"))
 sys.path.insert(0, here)
-from desktop import Failure, only_loopback, play_under_xvfb, program_folder, run, say  # noqa: E402
+from desktop import driver_main, Failure, only_loopback, play_under_xvfb, program_folder, run, say  # noqa: E402
 from e2e_driver import WAIT, Problem, Screen, problems, set_up  # noqa: E402
 
 PLAY_TIMEOUT = 150
@@ -274,13 +274,4 @@ def main(program_built, resources, work, artefacts):
 
 
 if __name__ == "__main__":
-    try:
-        if len(sys.argv) == 6 and sys.argv[1] == "--play":
-            sys.exit(play(*sys.argv[2:6]))
-        if len(sys.argv) != 5:
-            say(__doc__)
-            sys.exit(2)
-        sys.exit(main(*sys.argv[1:5]))
-    except Failure as e:
-        say(f"FAIL: {e}")
-        sys.exit(1)
+    driver_main(__doc__, play, 4, main, 4)

@@ -40,7 +40,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
-from desktop import Failure, only_loopback, play_under_xvfb, program_folder, run, say, stop  # noqa: E402
+from desktop import driver_main, Failure, only_loopback, play_under_xvfb, program_folder, run, say, stop  # noqa: E402
 
 CONTENT = (616, 265)  # the set-up window's content
 MENU_BAR = range(12, 49)  # one line of menu titles, in pixels
@@ -283,13 +283,4 @@ def main(program_built, resources, desktop_file, work):
 
 
 if __name__ == "__main__":
-    try:
-        if len(sys.argv) == 5 and sys.argv[1] == "--play":
-            sys.exit(play(*sys.argv[2:5]))
-        if len(sys.argv) != 5:
-            say(__doc__)
-            sys.exit(2)
-        sys.exit(main(*sys.argv[1:5]))
-    except (Failure, subprocess.TimeoutExpired) as e:
-        say(f"FAIL: {e}")
-        sys.exit(1)
+    driver_main(__doc__, play, 3, main, 4)
