@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,11 +18,6 @@
 
 namespace
 {
-
-// What fitting keeps with each control, as properties of the control.
-constexpr const char *designFontKey = "zorvadiDesignFont";
-constexpr const char *designWrapKey = "zorvadiDesignWrap";
-constexpr const char *fittedKey = "zorvadiFittedFor";
 
 bool &enabled()
 {
@@ -144,49 +140,74 @@ class Fitter : public QObject
 public:
     using QObject::QObject;
 
+    // What fitting keeps for each control: its design, and what it was last fitted for. Painting
+    // is frequent (the round clock, every second), so a control already fitted for its text and
+    // size costs a comparison and nothing more.
+    struct State {
+        QFont design;
+        bool designWrap = false;
+        bool fitted = false;
+        QString text; // fitted for this text ...
+        QSize size;   // ... in this size
+    };
+
     void watchControl(QWidget *w)
     {
-        if (w->property(designFontKey).isValid())
+        if (m_states.contains(w))
             return;
-        w->setProperty(designFontKey, w->font());
         auto *l = qobject_cast<QLabel *>(w);
-        w->setProperty(designWrapKey, l && l->wordWrap());
+        m_states.insert(w, State{w->font(), l && l->wordWrap()});
         w->installEventFilter(this);
+        connect(w, &QObject::destroyed, this, [this, w] { m_states.remove(w); });
+    }
+
+    const State *state(const QWidget *w) const
+    {
+        const auto it = m_states.constFind(w);
+        return it == m_states.cend() ? nullptr : &*it;
     }
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
-        auto *w = static_cast<QWidget *>(object);
-        if (event->type() == QEvent::FontChange && !m_applying)
-            w->setProperty(designFontKey, w->font()); // the window gave it another font
-        else if (event->type() == QEvent::Paint && enabled())
-            fit(w);
+        if (event->type() == QEvent::FontChange && !m_applying) {
+            // The window gave it another font: that is its design now.
+            auto it = m_states.find(static_cast<QWidget *>(object));
+            if (it != m_states.end()) {
+                it->design = static_cast<QWidget *>(object)->font();
+                it->fitted = false;
+            }
+        } else if (event->type() == QEvent::Paint && enabled()) {
+            fit(static_cast<QWidget *>(object));
+        }
         return false;
     }
 
 private:
     void fit(QWidget *w)
     {
-        const QFont design = TextFit::designFont(w);
-        const bool designWrap = TextFit::designWraps(w);
-        const QString text = textOf(w);
-        const QString key = text + u'\n' + design.key() + u'\n' + QString::number(designWrap) + u'\n' +
-                            QString::number(w->width()) + u'x' + QString::number(w->height());
-        if (w->property(fittedKey).toString() == key)
+        const auto it = m_states.find(w);
+        if (it == m_states.end())
             return;
-        w->setProperty(fittedKey, key);
+        State &state = *it;
+        const QString text = textOf(w);
+        if (state.fitted && state.size == w->size() && state.text == text)
+            return;
+        state.fitted = true;
+        state.text = text;
+        state.size = w->size();
 
+        const QFont &design = state.design;
         const int size = design.pixelSize();
         auto *label = qobject_cast<QLabel *>(w);
         QFont font = design;
-        bool wrap = designWrap;
-        if (!text.isEmpty() && size > 0 && !fits(w, design, designWrap)) {
+        bool wrap = state.designWrap;
+        if (!text.isEmpty() && size > 0 && !fits(w, design, state.designWrap)) {
             const int floor = TextFit::floorPixelSize(size);
             for (int s = size; s >= floor; --s) {
                 font.setPixelSize(s);
                 // First the room the control has: a label with height for a second line wraps.
-                wrap = designWrap || (label && roomForTwoLines(label, font));
+                wrap = state.designWrap || (label && roomForTwoLines(label, font));
                 if (fits(w, font, wrap))
                     break;
             }
@@ -199,6 +220,7 @@ private:
         m_applying = false;
     }
 
+    QHash<const QWidget *, State> m_states;
     bool m_applying = false;
 };
 
@@ -225,15 +247,14 @@ void TextFit::watch(QWidget *window)
 
 QFont TextFit::designFont(const QWidget *control)
 {
-    const QVariant font = control->property(designFontKey);
-    return font.isValid() ? font.value<QFont>() : control->font();
+    const Fitter::State *state = fitter()->state(control);
+    return state ? state->design : control->font();
 }
 
 bool TextFit::designWraps(const QWidget *control)
 {
-    const QVariant wrap = control->property(designWrapKey);
-    if (wrap.isValid())
-        return wrap.toBool();
+    if (const Fitter::State *state = fitter()->state(control))
+        return state->designWrap;
     auto *l = qobject_cast<const QLabel *>(control);
     return l && l->wordWrap();
 }
