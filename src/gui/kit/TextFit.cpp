@@ -13,7 +13,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
-#include <QVariant>
 #include <climits>
 
 namespace
